@@ -1,0 +1,1 @@
+#include "vilgo/krivulja.h"

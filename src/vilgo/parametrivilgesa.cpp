@@ -1,0 +1,279 @@
+#include "vilgo/parametrivilgesa.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vilgo {
+
+namespace {
+
+void nastavi(Krivulja& k, std::initializer_list<Tocka2D> tocke)
+{
+    k.kontrolneTocke.assign(tocke.begin(), tocke.end());
+}
+
+} // namespace
+
+ParametriVilgesa::ParametriVilgesa()
+{
+    defaultTreeParams();
+}
+
+void ParametriVilgesa::defaultTreeParams()
+{
+    stVsehZil = 1000;
+    dolzinaDebla = 5.0;
+    sirinaSteblaNaZilo = 0.01f;
+    phyllotaxisAngle = 85.0;
+    graviCentralizem = 0.3;
+    listi = true;
+    listSize = 0.1f;
+    gostotaListov = 5;
+    tipListov = 0;
+    windSpeed = 1.5;
+    windSpeedNodirect = 2.5;
+
+    nastavi(verjetnostiVejitveG, {{0, 0.5}, {1, 0.8}});
+    nastavi(verjetnostiVejitveW, {{0, 0.5}, {1, 0.5}});
+    nastavi(kotVejitveG, {{0, 0.25}, {1, 0.25}});
+    nastavi(kotVejitveW, {{0, 0.5}, {1, 0.5}});
+    nastavi(minCharacteristicLengthG, {{0, 0.1}, {0.5, 0.045}, {1, 0.1}});
+    nastavi(minCharacteristicLengthW, {{0, 0.5}, {1, 0.5}});
+    nastavi(maxCharacteristicLengthG, {{0, 0.1}, {1, 0.1}});
+    nastavi(maxCharacteristicLengthW, {{0, 0.5}, {1, 0.5}});
+    nastavi(lengthScalingG, {{0, 0.1}, {1, 0.1}});
+    nastavi(lengthScalingW, {{0, 0.5}, {1, 0.5}});
+    nastavi(gravimorphismImpactG, {{0, 0.5}, {1, 0.5}});
+    nastavi(gravimorphismImpactW, {{0, 0.5}, {1, 0.5}});
+
+    barkTextureFileName = ":/gui/textures/bark.jpg";
+    leafTextureFileName = ":/gui/textures/leaf.png";
+
+    recalculateRelativeParams();
+}
+
+double ParametriVilgesa::interpoliraj(double x, Krivulja* parametri)
+{
+    const std::vector<Tocka2D>& p = parametri->kontrolneTocke;
+    const size_t n = p.size();
+    if (n == 0)
+        return 0.0;
+    if (n == 1)
+        return p[0].y;
+
+    size_t i = 1;
+    while (i < n && !(p[i].x > x))
+        ++i;
+    if (i == n)
+        i = 1; // past the end: the first segment, extended
+
+    double dx = p[i].x - p[i - 1].x;
+    double k = (dx == 0.0) ? 0.0 : (p[i].y - p[i - 1].y) / dx;
+    return (x - p[i - 1].x) * k + p[i - 1].y;
+}
+
+void ParametriVilgesa::preracunajParametra(int idParametra)
+{
+    Krivulja* gk;
+    Krivulja* wk;
+    double (*tabela)[ST_W_REDOV];
+    switch (idParametra) {
+    case 0: gk = &verjetnostiVejitveG; wk = &verjetnostiVejitveW; tabela = verjetnostVejitve; break;
+    case 1: gk = &kotVejitveG; wk = &kotVejitveW; tabela = kotVejitve; break;
+    case 2: gk = &minCharacteristicLengthG; wk = &minCharacteristicLengthW; tabela = charMin; break;
+    case 3: gk = &maxCharacteristicLengthG; wk = &maxCharacteristicLengthW; tabela = charMax; break;
+    case 4: gk = &lengthScalingG; wk = &lengthScalingW; tabela = lengthScaling; break;
+    case 5: gk = &gravimorphismImpactG; wk = &gravimorphismImpactW; tabela = graviMorfizem; break;
+    default: return;
+    }
+
+    for (int g = 0; g < ST_G_REDOV; ++g) {
+        double a = interpoliraj(g / 15.0, gk);
+        if (idParametra == 0)
+            a = 0.5 * a + 0.5;
+        for (int w = 0; w < ST_W_REDOV; ++w) {
+            double p = interpoliraj(w / 50.0, wk) * a;
+            double v;
+            switch (idParametra) {
+            case 0:
+                v = 2.0 * p;
+                if (v >= 1.0) v = 1.0;
+                else if (v <= 0.5) v = 0.5;
+                break;
+            case 1:
+                v = 360.0 * p;
+                if (v >= 180.0) v = 180.0;
+                break;
+            case 5:
+                v = 720.0 * p - 180.0;
+                if (v >= 180.0) v = 180.0;
+                else if (v <= -180.0) v = -180.0;
+                break;
+            default:
+                v = 20.0 * p;
+                break;
+            }
+            tabela[g][w] = v;
+        }
+    }
+}
+
+void ParametriVilgesa::recalculateRelativeParams()
+{
+    for (int i = 0; i < 6; ++i)
+        preracunajParametra(i);
+}
+
+Krivulja* ParametriVilgesa::krivuljeVZaporedju(int i)
+{
+    Krivulja* k[12] = {
+        &verjetnostiVejitveG, &verjetnostiVejitveW,
+        &kotVejitveG, &kotVejitveW,
+        &minCharacteristicLengthG, &minCharacteristicLengthW,
+        &maxCharacteristicLengthG, &maxCharacteristicLengthW,
+        &lengthScalingG, &lengthScalingW,
+        &gravimorphismImpactG, &gravimorphismImpactW,
+    };
+    return k[i];
+}
+
+void ParametriVilgesa::shraniParameter(std::ofstream& f, const Krivulja& pk)
+{
+    f << pk.kontrolneTocke.size() << "\t" << std::endl;
+    for (const Tocka2D& t : pk.kontrolneTocke)
+        f << t.x << "\t" << t.y << std::endl;
+    f << std::endl;
+}
+
+void ParametriVilgesa::naloziParameter(std::ifstream& f, Krivulja& pk)
+{
+    pk.kontrolneTocke.clear();
+    int n = 0;
+    if (!(f >> n))
+        return;
+    for (int i = 0; i < n; ++i) {
+        Tocka2D t;
+        if (!(f >> t.x >> t.y))
+            return;
+        pk.kontrolneTocke.push_back(t);
+    }
+}
+
+// Reads the whole file into this set; on any fault stops and names it.
+// The caller reads into a copy, so a fault leaves the real set untouched.
+bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
+{
+    if (!std::getline(f, barkTextureFileName) || !std::getline(f, leafTextureFileName)) {
+        napaka = "the texture names are missing";
+        return false;
+    }
+
+    static const char* const imena[10] = {
+        "strand count", "trunk height", "branch width per strand", "phyllotaxis angle",
+        "gravicentralism", "leaves switch", "leaf size", "leaf density", "wind speed",
+        "leaf type",
+    };
+    int polje = 0;
+    bool ok = (f >> stVsehZil) && ++polje && (f >> dolzinaDebla) && ++polje
+        && (f >> sirinaSteblaNaZilo) && ++polje && (f >> phyllotaxisAngle) && ++polje
+        && (f >> graviCentralizem) && ++polje && (f >> listi) && ++polje
+        && (f >> listSize) && ++polje && (f >> gostotaListov) && ++polje
+        && (f >> windSpeed) && ++polje && (f >> tipListov) && ++polje;
+    if (!ok) {
+        napaka = std::string("the ") + imena[polje] + " is missing or not a number";
+        return false;
+    }
+
+    for (int i = 0; i < 12; ++i) {
+        Krivulja& k = *krivuljeVZaporedju(i);
+        k.kontrolneTocke.clear();
+        long long n = 0;
+        if (!(f >> n)) {
+            napaka = "the point count of curve " + std::to_string(i + 1) + " is missing or not a number";
+            return false;
+        }
+        if (n < 0) {
+            napaka = "curve " + std::to_string(i + 1) + " has a negative point count";
+            return false;
+        }
+        for (long long j = 0; j < n; ++j) {
+            Tocka2D t;
+            if (!(f >> t.x >> t.y)) {
+                napaka = "curve " + std::to_string(i + 1) + " has fewer points than its count says";
+                return false;
+            }
+            k.kontrolneTocke.push_back(t);
+        }
+    }
+    return true;
+}
+
+bool ParametriVilgesa::loadParameters(std::string fileName)
+{
+    std::ifstream f(fileName.c_str());
+    if (!f.is_open())
+        return false;
+
+    ParametriVilgesa nov(*this);
+    std::string napaka;
+    if (!nov.beriIzDatoteke(f, napaka)) {
+        std::cerr << "Tree parameter file \"" << fileName << "\" was not loaded: "
+                  << napaka << "." << std::endl;
+        return true;
+    }
+
+    nov.windSpeedNodirect = windSpeedNodirect;
+    nov.recalculateRelativeParams();
+    *this = nov;
+    return true;
+}
+
+bool ParametriVilgesa::saveParameters(std::string fileName)
+{
+    // Write beside the target and rename over it when all went well.
+    // The temporary name does not grow with the target's, so any name that
+    // can be saved to directly can be saved to this way too.
+    std::string::size_type poseva = fileName.rfind('/');
+    std::string mapa = (poseva == std::string::npos) ? std::string() : fileName.substr(0, poseva + 1);
+    std::string vzorec = mapa + ".gorvani-save-XXXXXX";
+    std::vector<char> ime(vzorec.begin(), vzorec.end());
+    ime.push_back('\0');
+    int fd = mkstemp(ime.data());
+    if (fd < 0)
+        return false;
+    // mkstemp makes the file private; give it the usual permissions.
+    mode_t maska = umask(0);
+    umask(maska);
+    fchmod(fd, 0666 & ~maska);
+    close(fd);
+    const std::string zacasna(ime.data());
+
+    bool ok;
+    {
+        std::ofstream f(zacasna.c_str(), std::ios::out | std::ios::trunc);
+        ok = f.is_open();
+        if (ok) {
+            f << barkTextureFileName << std::endl;
+            f << leafTextureFileName << std::endl;
+            f << stVsehZil << "\t" << dolzinaDebla << "\t" << static_cast<double>(sirinaSteblaNaZilo)
+              << "\t" << phyllotaxisAngle << "\t" << graviCentralizem << "\t" << listi << "\t"
+              << static_cast<double>(listSize) << "\t" << gostotaListov << "\t" << windSpeed << "\t"
+              << tipListov << std::endl;
+            for (int i = 0; i < 12; ++i)
+                shraniParameter(f, *krivuljeVZaporedju(i));
+            f.close();
+            ok = !f.fail();
+        }
+    }
+    if (ok)
+        ok = std::rename(zacasna.c_str(), fileName.c_str()) == 0;
+    if (!ok)
+        std::remove(zacasna.c_str());
+    return ok;
+}
+
+} // namespace vilgo

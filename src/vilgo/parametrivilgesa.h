@@ -1,0 +1,93 @@
+#ifndef VILGO_PARAMETRIVILGESA_H
+#define VILGO_PARAMETRIVILGESA_H
+
+#include "vilgo/krivulja.h"
+
+#include <fstream>
+#include <string>
+
+namespace vilgo {
+
+// Number of Gravelius orders (G) and Weibull orders (W) of the order tables.
+const int ST_G_REDOV = 15;
+const int ST_W_REDOV = 50;
+
+// Everything that shapes one tree: scalars, texture names, twelve design
+// curves and the six order tables derived from them. A plain value type.
+//
+// Parameter type codes: 0 split share, 1 branching angle, 2 minimal
+// characteristic length, 3 maximal characteristic length, 4 length scaling,
+// 5 gravimorphism impact.
+class ParametriVilgesa
+{
+public:
+    ParametriVilgesa();
+
+    void defaultTreeParams();
+
+    // The value of the curve at x, read as a polyline (extrapolating the
+    // first segment outside the points). A curve without points gives 0 and
+    // a curve of one point gives that point's y everywhere.
+    double interpoliraj(double x, Krivulja* parametri);
+
+    // Recomputes the table of one parameter type code (0..5); any other
+    // code does nothing.
+    void preracunajParametra(int idParametra);
+    void recalculateRelativeParams();
+
+    // Reads the set from a tree parameter file. Returns false only when the
+    // file cannot be opened. A file that opens but is short or malformed
+    // leaves the set exactly as it was, is reported in one line on standard
+    // error, and still returns true.
+    bool loadParameters(std::string fileName);
+
+    // Writes the set to a tree parameter file. The file is written beside the
+    // target and renamed over it only when every write succeeded, so a failure
+    // (false) leaves an existing file as it was.
+    bool saveParameters(std::string fileName);
+
+    void shraniParameter(std::ofstream& f, const Krivulja& pk);
+    void naloziParameter(std::ifstream& f, Krivulja& pk);
+
+    int stVsehZil;
+    double dolzinaDebla;
+    float sirinaSteblaNaZilo;
+    double phyllotaxisAngle;
+    double verjetnostVejitve[ST_G_REDOV][ST_W_REDOV];
+    double kotVejitve[ST_G_REDOV][ST_W_REDOV];
+    double charMax[ST_G_REDOV][ST_W_REDOV];
+    double charMin[ST_G_REDOV][ST_W_REDOV];
+    double lengthScaling[ST_G_REDOV][ST_W_REDOV];
+    double graviCentralizem;
+    double graviMorfizem[ST_G_REDOV][ST_W_REDOV];
+    bool listi;
+    float listSize;
+    int gostotaListov;
+    int tipListov;
+    double windSpeed;
+    double windSpeedNodirect;
+    std::string barkTextureFileName;
+    std::string leafTextureFileName;
+
+    Krivulja verjetnostiVejitveG;
+    Krivulja verjetnostiVejitveW;
+    Krivulja kotVejitveG;
+    Krivulja kotVejitveW;
+    Krivulja minCharacteristicLengthG;
+    Krivulja minCharacteristicLengthW;
+    Krivulja maxCharacteristicLengthG;
+    Krivulja maxCharacteristicLengthW;
+    Krivulja lengthScalingG;
+    Krivulja lengthScalingW;
+    Krivulja gravimorphismImpactG;
+    Krivulja gravimorphismImpactW;
+
+private:
+    // The twelve curves in file order.
+    Krivulja* krivuljeVZaporedju(int i);
+    bool beriIzDatoteke(std::ifstream& f, std::string& napaka);
+};
+
+} // namespace vilgo
+
+#endif

@@ -1,0 +1,1 @@
+#include "vilgo/presek.h"

@@ -1,0 +1,1 @@
+#include "vilgo/tocka2d.h"

@@ -1,0 +1,301 @@
+#include "vilgo/parametrivilgesa.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using vilgo::Krivulja;
+using vilgo::ParametriVilgesa;
+using vilgo::Tocka2D;
+
+namespace {
+
+std::string preberi(const std::string& ime)
+{
+    std::ifstream f(ime);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void zapisi(const std::string& ime, const std::string& vsebina)
+{
+    std::ofstream f(ime);
+    f << vsebina;
+}
+
+const char* const privzetaDatoteka =
+    ":/gui/textures/bark.jpg\n"
+    ":/gui/textures/leaf.png\n"
+    "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0\n"
+    "2\t\n0\t0.5\n1\t0.8\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "2\t\n0\t0.25\n1\t0.25\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "3\t\n0\t0.1\n0.5\t0.045\n1\t0.1\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "2\t\n0\t0.1\n1\t0.1\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "2\t\n0\t0.1\n1\t0.1\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n"
+    "2\t\n0\t0.5\n1\t0.5\n\n";
+
+std::vector<Krivulja*> krivulje(ParametriVilgesa& p)
+{
+    return {&p.verjetnostiVejitveG, &p.verjetnostiVejitveW, &p.kotVejitveG, &p.kotVejitveW,
+            &p.minCharacteristicLengthG, &p.minCharacteristicLengthW,
+            &p.maxCharacteristicLengthG, &p.maxCharacteristicLengthW,
+            &p.lengthScalingG, &p.lengthScalingW, &p.gravimorphismImpactG, &p.gravimorphismImpactW};
+}
+
+// Every stored field of the two sets is equal, tables included.
+void primerjaj(ParametriVilgesa& a, ParametriVilgesa& b)
+{
+    EXPECT_EQ(a.barkTextureFileName, b.barkTextureFileName);
+    EXPECT_EQ(a.leafTextureFileName, b.leafTextureFileName);
+    EXPECT_EQ(a.stVsehZil, b.stVsehZil);
+    EXPECT_EQ(a.dolzinaDebla, b.dolzinaDebla);
+    EXPECT_EQ(a.sirinaSteblaNaZilo, b.sirinaSteblaNaZilo);
+    EXPECT_EQ(a.phyllotaxisAngle, b.phyllotaxisAngle);
+    EXPECT_EQ(a.graviCentralizem, b.graviCentralizem);
+    EXPECT_EQ(a.listi, b.listi);
+    EXPECT_EQ(a.listSize, b.listSize);
+    EXPECT_EQ(a.gostotaListov, b.gostotaListov);
+    EXPECT_EQ(a.windSpeed, b.windSpeed);
+    EXPECT_EQ(a.tipListov, b.tipListov);
+    std::vector<Krivulja*> ka = krivulje(a), kb = krivulje(b);
+    for (size_t i = 0; i < ka.size(); ++i) {
+        ASSERT_EQ(ka[i]->kontrolneTocke.size(), kb[i]->kontrolneTocke.size()) << "curve " << i;
+        for (size_t j = 0; j < ka[i]->kontrolneTocke.size(); ++j) {
+            EXPECT_EQ(ka[i]->kontrolneTocke[j].x, kb[i]->kontrolneTocke[j].x);
+            EXPECT_EQ(ka[i]->kontrolneTocke[j].y, kb[i]->kontrolneTocke[j].y);
+        }
+    }
+    for (int g = 0; g < 15; ++g)
+        for (int w = 0; w < 50; ++w) {
+            ASSERT_EQ(a.verjetnostVejitve[g][w], b.verjetnostVejitve[g][w]);
+            ASSERT_EQ(a.kotVejitve[g][w], b.kotVejitve[g][w]);
+            ASSERT_EQ(a.charMin[g][w], b.charMin[g][w]);
+            ASSERT_EQ(a.charMax[g][w], b.charMax[g][w]);
+            ASSERT_EQ(a.lengthScaling[g][w], b.lengthScaling[g][w]);
+            ASSERT_EQ(a.graviMorfizem[g][w], b.graviMorfizem[g][w]);
+        }
+}
+
+// A set whose every stored value differs from the defaults.
+ParametriVilgesa drugacen()
+{
+    ParametriVilgesa p;
+    p.stVsehZil = 321;
+    p.dolzinaDebla = 12.5;
+    p.sirinaSteblaNaZilo = 0.02f;
+    p.phyllotaxisAngle = 137.5;
+    p.graviCentralizem = 0.75;
+    p.listi = false;
+    p.listSize = 0.25f;
+    p.gostotaListov = 9;
+    p.windSpeed = 3.25;
+    p.tipListov = 4;
+    p.windSpeedNodirect = 7.0;
+    p.barkTextureFileName = "my textures/bark (old).jpg";
+    p.leafTextureFileName = "leaf image.png";
+    for (Krivulja* k : krivulje(p))
+        k->kontrolneTocke = {Tocka2D(0, 0.3), Tocka2D(0.4, 0.9), Tocka2D(1, 0.2)};
+    p.recalculateRelativeParams();
+    return p;
+}
+
+class ParameterFile : public ::testing::Test
+{
+protected:
+    std::string pot(const char* ime) { return QDir(dir.path()).filePath(ime).toStdString(); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ParameterFile, DefaultSetIsWrittenByteForByte)
+{
+    ParametriVilgesa p;
+    ASSERT_TRUE(p.saveParameters(pot("default.tree.xml")));
+    EXPECT_EQ(preberi(pot("default.tree.xml")), privzetaDatoteka);
+}
+
+TEST_F(ParameterFile, RoundTripOfDefaultsIntoADifferentSet)
+{
+    ParametriVilgesa privzet;
+    ASSERT_TRUE(privzet.saveParameters(pot("a.tree.xml")));
+    ParametriVilgesa p = drugacen();
+    ASSERT_TRUE(p.loadParameters(pot("a.tree.xml")));
+    primerjaj(p, privzet);
+    EXPECT_EQ(p.windSpeedNodirect, 7.0); // not stored: kept
+}
+
+TEST_F(ParameterFile, RoundTripOfEveryFieldChanged)
+{
+    ParametriVilgesa p = drugacen();
+    ASSERT_TRUE(p.saveParameters(pot("b.tree.xml")));
+    ParametriVilgesa q;
+    ASSERT_TRUE(q.loadParameters(pot("b.tree.xml")));
+    primerjaj(q, p);
+    EXPECT_EQ(q.windSpeedNodirect, 2.5);
+}
+
+TEST_F(ParameterFile, NumbersAreWrittenWithSixSignificantDigits)
+{
+    ParametriVilgesa p;
+    p.dolzinaDebla = 12.5;
+    p.kotVejitveG.kontrolneTocke[0].x = 0.1234567;
+    p.lengthScalingW.kontrolneTocke[1].y = 1e-07;
+    ASSERT_TRUE(p.saveParameters(pot("c.tree.xml")));
+    std::string s = preberi(pot("c.tree.xml"));
+    EXPECT_NE(s.find("1000\t12.5\t0.01\t"), std::string::npos);
+    EXPECT_NE(s.find("0.123457\t0.25\n"), std::string::npos);
+    EXPECT_NE(s.find("1\t1e-07\n"), std::string::npos);
+
+    ParametriVilgesa q;
+    ASSERT_TRUE(q.loadParameters(pot("c.tree.xml")));
+    EXPECT_EQ(q.kotVejitveG.kontrolneTocke[0].x, 0.123457);
+    EXPECT_EQ(q.dolzinaDebla, 12.5);
+}
+
+TEST_F(ParameterFile, LongTextureNamesSurviveWhole)
+{
+    ParametriVilgesa p;
+    p.barkTextureFileName = std::string(400, 'b') + " with blanks.jpg";
+    ASSERT_TRUE(p.saveParameters(pot("d.tree.xml")));
+    ParametriVilgesa q;
+    ASSERT_TRUE(q.loadParameters(pot("d.tree.xml")));
+    EXPECT_EQ(q.barkTextureFileName, p.barkTextureFileName);
+    EXPECT_EQ(q.leafTextureFileName, p.leafTextureFileName);
+}
+
+TEST_F(ParameterFile, AnyWhiteSpaceSeparatesNumbers)
+{
+    std::string s = privzetaDatoteka;
+    std::string glava = s.substr(0, s.find("1000"));
+    std::string telo = s.substr(glava.size());
+    for (char& c : telo)
+        if (c == '\t')
+            c = ' ';
+    for (std::string::size_type i = 0; (i = telo.find("\n\n", i)) != std::string::npos;)
+        telo.replace(i, 2, " \n \n  ");
+    zapisi(pot("e.tree.xml"), glava + telo);
+    ParametriVilgesa p = drugacen();
+    ASSERT_TRUE(p.loadParameters(pot("e.tree.xml")));
+    ParametriVilgesa privzet;
+    primerjaj(p, privzet);
+}
+
+TEST_F(ParameterFile, ZeroCountLoadsAnEmptyCurve)
+{
+    std::string s = privzetaDatoteka;
+    std::string blok = "2\t\n0\t0.25\n1\t0.25\n\n";
+    s.replace(s.find(blok), blok.size(), "0\t\n\n");
+    zapisi(pot("f.tree.xml"), s);
+    ParametriVilgesa p;
+    ASSERT_TRUE(p.loadParameters(pot("f.tree.xml")));
+    EXPECT_TRUE(p.kotVejitveG.kontrolneTocke.empty());
+    EXPECT_EQ(p.kotVejitveW.kontrolneTocke.size(), 2u);
+    EXPECT_EQ(p.kotVejitve[3][3], 0.0);
+}
+
+TEST_F(ParameterFile, MissingFileIsNotOpenedAndChangesNothing)
+{
+    ParametriVilgesa p = drugacen();
+    EXPECT_FALSE(p.loadParameters(pot("missing.tree.xml")));
+    ParametriVilgesa q = drugacen();
+    primerjaj(p, q);
+}
+
+struct Malformed {
+    const char* ime;
+    std::string vsebina;
+};
+
+TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
+{
+    const std::string s = privzetaDatoteka;
+    const std::string skalarji = "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0";
+    const std::string z = s.substr(0, s.find(skalarji));
+    auto zamenjaj = [&](const std::string& kaj, const std::string& s2) {
+        std::string r = s;
+        r.replace(r.find(kaj), kaj.size(), s2);
+        return r;
+    };
+    const Malformed primeri[] = {
+        {"empty", ""},
+        {"one name only", ":/gui/textures/bark.jpg\n"},
+        {"no scalars", z},
+        {"non-numeric scalar", zamenjaj("\t85\t", "\tabc\t")},
+        {"bool not 0 or 1", zamenjaj("\t0.3\t1\t", "\t0.3\t7\t")},
+        {"missing last scalar", z + "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\n"},
+        {"negative count", zamenjaj("3\t\n0\t0.1", "-3\t\n0\t0.1")},
+        {"fewer points than count", zamenjaj("3\t\n0\t0.1\n0.5\t0.045\n1\t0.1\n\n", "3\t\n0\t0.1\n")},
+        {"huge count", zamenjaj("3\t\n0\t0.1", "999999999999\t\n0\t0.1")},
+        {"non-numeric point", zamenjaj("0.5\t0.045", "0.5\tx")},
+        {"truncated last curve", s.substr(0, s.size() - 8)},
+        {"missing curves", s.substr(0, s.find("2\t\n0\t0.25"))},
+    };
+    for (const Malformed& m : primeri) {
+        zapisi(pot("bad.tree.xml"), m.vsebina);
+        ParametriVilgesa p = drugacen();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(p.loadParameters(pot("bad.tree.xml"))) << m.ime;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("bad.tree.xml"), std::string::npos) << m.ime << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << m.ime;
+        ParametriVilgesa q = drugacen();
+        SCOPED_TRACE(m.ime);
+        primerjaj(p, q);
+    }
+}
+
+TEST_F(ParameterFile, FailedSaveKeepsTheOldFile)
+{
+    const std::string ime = pot("keep.tree.xml");
+    zapisi(ime, "old contents\n");
+
+    // A write that fails half way: the file size limit stops it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit staro;
+    getrlimit(RLIMIT_FSIZE, &staro);
+    rlimit malo = staro;
+    malo.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &malo);
+    ParametriVilgesa p;
+    bool ok = p.saveParameters(ime);
+    setrlimit(RLIMIT_FSIZE, &staro);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(preberi(ime), "old contents\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "the temporary file was left behind";
+}
+
+TEST_F(ParameterFile, SaveIntoAMissingFolderOrOverAFolderFails)
+{
+    ParametriVilgesa p;
+    EXPECT_FALSE(p.saveParameters(pot("no/such/folder/x.tree.xml")));
+    QDir(dir.path()).mkdir("folder");
+    EXPECT_FALSE(p.saveParameters(pot("folder")));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pot("folder"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(ParameterFile, SaveReplacesAnExistingFile)
+{
+    const std::string ime = pot("g.tree.xml");
+    zapisi(ime, std::string(5000, 'x'));
+    ParametriVilgesa p;
+    ASSERT_TRUE(p.saveParameters(ime));
+    EXPECT_EQ(preberi(ime), privzetaDatoteka);
+}
