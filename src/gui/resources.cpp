@@ -1,0 +1,1 @@
+// The resources of the program are compiled into this library by rcc.
