@@ -1,0 +1,207 @@
+#include "ecosystem/simulation/data/sunfactory.h"
+
+#include "ecosystem/simulation/data/terraindata.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ecosystem {
+namespace data {
+
+namespace {
+
+const double pi = 3.14159265358979323846;
+
+vilgo::Tocka normalizirana(vilgo::Tocka t)
+{
+    t.normalize();
+    return t;
+}
+
+} // namespace
+
+float kotVzponaTerena(const CTerrainData& terrainData, const vilgo::Tocka2D& startingLocation,
+                      const vilgo::Tocka2D& currentLocation)
+{
+    const int W = terrainData.stTockX;
+    const int H = terrainData.stTockY;
+    auto visina = [&](const vilgo::Tocka2D& p) {
+        const int c = std::clamp(static_cast<int>(p.x), 0, W - 1);
+        const int r = std::clamp(static_cast<int>(p.y), 0, H - 1);
+        return terrainData.pTerrainVertexData[r * W + c].pos.y;
+    };
+
+    const float hStart = visina(startingLocation);
+    const float hNow = visina(currentLocation);
+    if (hNow < hStart)
+        return -1.0f;
+
+    const double korakX = terrainData.dimen.x / W;
+    const double korakZ = terrainData.dimen.z / H;
+    const double dx = (currentLocation.x - startingLocation.x) * korakX;
+    const double dz = (currentLocation.y - startingLocation.y) * korakZ;
+    const double razdalja = std::sqrt(dx * dx + dz * dz);
+    if (!(razdalja > 0.0))
+        return 0.0f;
+    return static_cast<float>(std::atan((hNow - hStart) / razdalja));
+}
+
+CSunFactory::CSunFactory(CTerrainData& terrainData_)
+    : terrainData(terrainData_)
+    , nrSunSamples(21)
+    , difuseSunlightPower(0.2f)
+    , sunStart(normalizirana(vilgo::Tocka(1.0f, 0.0f, 0.37f)))
+    , sunEnd(normalizirana(vilgo::Tocka(-1.0f, 0.0f, 0.37f)))
+    , sunMiddle(0.0f, std::sin(0.7679449f), -std::cos(0.7679449f))
+{
+}
+
+CSunFactory::~CSunFactory()
+{
+}
+
+void CSunFactory::buildSunniness()
+{
+    const int W = terrainData.stTockX;
+    const int H = terrainData.stTockY;
+    for (int r = 0; r < H; ++r) {
+        for (int c = 0; c < W; ++c) {
+            const int k = r * W + c;
+            terrainData.terrainSunniness[k] =
+                getPointCumulativeSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k]);
+        }
+    }
+}
+
+vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
+{
+    const int n = nrSunSamples;
+    const int mid = (n - 1) / 2;
+    const int half = n / 2;
+
+    if (i <= 0)
+        return sunStart;
+    if (i >= n - 1)
+        return sunEnd;
+    if (i == mid)
+        return sunMiddle;
+
+    if (i < mid) {
+        const vilgo::Tocka d = sunMiddle - sunStart;
+        const double t = static_cast<double>(i) / half;
+        const double a = t * pi / 2.0;
+        vilgo::Tocka s = sunStart + vilgo::Tocka(static_cast<float>((1.0 - std::cos(a)) * d.x),
+                                                 static_cast<float>(t * d.y),
+                                                 static_cast<float>(std::sin(a) * d.z));
+        s.normalize();
+        return s;
+    }
+
+    const vilgo::Tocka d = sunEnd - sunMiddle;
+    const double t = static_cast<double>(i - half) / half;
+    const double a = t * pi / 2.0;
+    vilgo::Tocka s = sunMiddle + vilgo::Tocka(static_cast<float>(std::sin(a) * d.x),
+                                              static_cast<float>(t * d.y),
+                                              static_cast<float>((1.0 - std::cos(a)) * d.z));
+    s.normalize();
+    return s;
+}
+
+float CSunFactory::getPointCumulativeSunniness(const vilgo::Tocka2D& startingLocation,
+                                               const vilgo::Tocka& normal) const
+{
+    const int n = nrSunSamples;
+    if (n <= 0)
+        return 0.0f;
+    const int m = n - 1;
+    float vsota = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const vilgo::Tocka s = getSunPositionAtSample(i);
+        const float p = getSunPower(getCosineBetweenNormalisedVectors(normal, s));
+        double w = 1.0;
+        if (m > 0)
+            w = i <= m / 2 ? 1.0 + 2.0 * i / m : 3.0 - 2.0 * i / m;
+        if (p > 0.0f)
+            vsota += p * w * calculateShelternessBehindTerrain(startingLocation, s);
+    }
+    return vsota / n;
+}
+
+float CSunFactory::getCosineBetweenNormalisedVectors(const vilgo::Tocka& normal, const vilgo::Tocka& sunPosition) const
+{
+    return normal.skalarniProdukt(sunPosition);
+}
+
+float CSunFactory::getSunPower(float cosine) const
+{
+    return cosine >= 0.0f ? cosine : 0.0f;
+}
+
+float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& startingLocation,
+                                                     const vilgo::Tocka& sunVector) const
+{
+    // A sun that does not move across the grid (straight overhead) is never
+    // hidden by terrain, and the walk towards it would not end.
+    if (std::max(std::fabs(sunVector.x), std::fabs(sunVector.z)) < 1e-6f)
+        return 1.0f;
+
+    const float dolzina = sunVector.dolzina();
+    const float visinaSonca = std::asin(std::clamp(sunVector.y / dolzina, -1.0f, 1.0f));
+    vilgo::Tocka2D polozaj = startingLocation;
+    while (getNextVertex(polozaj, sunVector)) {
+        if (getAngle(startingLocation, polozaj) > visinaSonca)
+            return difuseSunlightPower;
+    }
+    return 1.0f;
+}
+
+float CSunFactory::getAngle(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka2D& currentLocation) const
+{
+    return kotVzponaTerena(terrainData, startingLocation, currentLocation);
+}
+
+bool CSunFactory::getNextVertex(vilgo::Tocka2D& currentLocation, const vilgo::Tocka& sunVector) const
+{
+    currentLocation.x += sunVector.x;
+    currentLocation.y += sunVector.z;
+    return currentLocation.x >= 0.0 && currentLocation.x < terrainData.stTockX && currentLocation.y >= 0.0 &&
+           currentLocation.y < terrainData.stTockY;
+}
+
+int CSunFactory::getNrSunSamples() const
+{
+    return nrSunSamples;
+}
+
+void CSunFactory::setNrSunSamples(int n)
+{
+    nrSunSamples = n;
+}
+
+vilgo::Tocka CSunFactory::getSunStart() const
+{
+    return sunStart;
+}
+
+void CSunFactory::setSunStart(const vilgo::Tocka& s)
+{
+    sunStart = s;
+}
+
+vilgo::Tocka CSunFactory::getSunEnd() const
+{
+    return sunEnd;
+}
+
+void CSunFactory::setSunEnd(const vilgo::Tocka& s)
+{
+    sunEnd = s;
+}
+
+vilgo::Tocka CSunFactory::getSunMiddle() const
+{
+    return sunMiddle;
+}
+
+} // namespace data
+} // namespace ecosystem
