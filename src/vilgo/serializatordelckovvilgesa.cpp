@@ -1,0 +1,185 @@
+#include "vilgo/serializatordelckovvilgesa.h"
+
+#include "vilgo/matrika.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vilgo {
+
+namespace {
+
+const int NAJVEC_TOCK = 16; // capacity of a ring
+
+int omejiStTock(int n)
+{
+    if (n < 1)
+        return 1;
+    if (n > NAJVEC_TOCK)
+        return NAJVEC_TOCK;
+    return n;
+}
+
+// Creates an empty file with the usual permissions beside the target and
+// returns its name, or an empty name when that is not possible.
+std::string ustvariZacasno(const std::string& cilj)
+{
+    std::string::size_type poseva = cilj.rfind('/');
+    std::string mapa = (poseva == std::string::npos) ? std::string() : cilj.substr(0, poseva + 1);
+    std::string vzorec = mapa + ".gorvani-crs-XXXXXX";
+    std::vector<char> ime(vzorec.begin(), vzorec.end());
+    ime.push_back('\0');
+    int fd = mkstemp(ime.data());
+    if (fd < 0)
+        return std::string();
+    mode_t maska = umask(0);
+    umask(maska);
+    fchmod(fd, 0666 & ~maska);
+    close(fd);
+    return std::string(ime.data());
+}
+
+} // namespace
+
+SerializatorDelckovVilgesa::SerializatorDelckovVilgesa()
+    : exportingToPoints(false), stTock(4)
+{
+    presekSpodaj.stTock = 4;
+    presekZgoraj.stTock = 4;
+}
+
+SerializatorDelckovVilgesa::~SerializatorDelckovVilgesa()
+{
+    // An export that never ended is not a whole frame: it is dropped.
+    if (out.is_open())
+        out.close();
+    zavrziZacasno();
+}
+
+void SerializatorDelckovVilgesa::zavrziZacasno()
+{
+    if (!zacasnaDatoteka.empty())
+        std::remove(zacasnaDatoteka.c_str());
+    zacasnaDatoteka.clear();
+}
+
+void SerializatorDelckovVilgesa::zacniSerializacijo(const std::string& strFileName, int stTock_)
+{
+    if (out.is_open())
+        out.close();
+    zavrziZacasno();
+    out.clear();
+
+    stTock = omejiStTock(stTock_);
+    presekSpodaj.stTock = stTock;
+    presekZgoraj.stTock = stTock;
+    ciljnaDatoteka = strFileName;
+
+    // An existing target that may not be written is left alone, as it would
+    // be by opening it directly.
+    struct stat st;
+    bool obstaja = stat(strFileName.c_str(), &st) == 0;
+    if (!strFileName.empty() && (!obstaja || (S_ISREG(st.st_mode) && access(strFileName.c_str(), W_OK) == 0)))
+        zacasnaDatoteka = ustvariZacasno(strFileName);
+    if (!zacasnaDatoteka.empty())
+        out.open(zacasnaDatoteka.c_str(), std::ios::out | std::ios::trunc);
+    if (!out.is_open())
+        out.setstate(std::ios::failbit);
+}
+
+void SerializatorDelckovVilgesa::koncajSerializacijo()
+{
+    if (!out.is_open()) {
+        zavrziZacasno();
+        out.clear();
+        return;
+    }
+    out.close();
+    bool ok = !out.fail() && std::rename(zacasnaDatoteka.c_str(), ciljnaDatoteka.c_str()) == 0;
+    if (ok)
+        zacasnaDatoteka.clear();
+    else
+        zavrziZacasno();
+    out.clear();
+}
+
+void SerializatorDelckovVilgesa::getPoint(Tocka& tocka, double pomikY, double sirina, double sirinaZ,
+                                          double kot)
+{
+    glPushMatrix();
+    if (pomikY != 0.0)
+        glTranslatef(0.0f, static_cast<float>(pomikY), 0.0f);
+    glRotatef(static_cast<float>(kot), 0.0f, 1.0f, 0.0f);
+    glTranslatef(static_cast<float>(sirina), 0.0f, static_cast<float>(sirinaZ));
+    Matrika m;
+    glGetFloatv(GL_MODELVIEW_MATRIX, m.el);
+    tocka.x = m.el[12];
+    tocka.y = m.el[13];
+    tocka.z = m.el[14];
+    glPopMatrix();
+}
+
+void SerializatorDelckovVilgesa::addPointToLWO(Tocka& tocka)
+{
+    out << tocka.x << ' ' << tocka.y << ' ' << tocka.z << '\n';
+}
+
+void SerializatorDelckovVilgesa::izracunajObroc(Presek& presek, double pomikY, double sirina)
+{
+    presek.stTock = stTock;
+    const double korakKota = 360.0 / stTock;
+    for (int k = 0; k < stTock; ++k)
+        getPoint(presek.tocke[k], pomikY, sirina, sirina, korakKota * k);
+}
+
+void SerializatorDelckovVilgesa::serializirajVejo(double visina, double sirinaSpodaj, double sirinaZgoraj,
+                                                  Presek* presekSpodaj_, int idVeje)
+{
+    out << "B " << idVeje << '\n';
+
+    if (presekSpodaj_) {
+        presekSpodaj.stTock = omejiStTock(presekSpodaj_->stTock);
+        for (int k = 0; k < presekSpodaj.stTock; ++k)
+            presekSpodaj.tocke[k] = presekSpodaj_->tocke[k];
+    } else {
+        izracunajObroc(presekSpodaj, 0.0, sirinaSpodaj);
+    }
+    izracunajObroc(presekZgoraj, visina, sirinaZgoraj);
+
+    const int n = presekSpodaj.stTock;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        addPointToLWO(presekSpodaj.tocke[j]);
+        addPointToLWO(presekZgoraj.tocke[j]);
+        addPointToLWO(presekZgoraj.tocke[i]);
+        addPointToLWO(presekSpodaj.tocke[i]);
+    }
+}
+
+void SerializatorDelckovVilgesa::serializirajList(double stranica, int idVeje)
+{
+    out << "L " << idVeje << '\n';
+    glPushMatrix();
+    Tocka t;
+    for (int k = 0; k < 4; ++k) {
+        getPoint(t, 0.0, stranica, 0.0, 90.0 * k);
+        addPointToLWO(t);
+    }
+    glPopMatrix();
+}
+
+Presek SerializatorDelckovVilgesa::getPresekZgoraj()
+{
+    Presek p;
+    p.stTock = omejiStTock(presekZgoraj.stTock);
+    for (int k = 0; k < p.stTock; ++k)
+        p.tocke[k] = presekZgoraj.tocke[k];
+    return p;
+}
+
+} // namespace vilgo
