@@ -1,0 +1,87 @@
+#ifndef ECOSYSTEM_ECOSYSTEMSIMULATION_H
+#define ECOSYSTEM_ECOSYSTEMSIMULATION_H
+
+#include "ecosystem/simulation/entities/rastlina.h"
+#include "ecosystem/simulation/entities/vrstarastlin.h"
+#include "ecosystem/simulation/lifefactors.h"
+#include "ecosystem/simulation/statistics/entitiesstatistics.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ecosystem {
+namespace data {
+class CTerrainData;
+}
+
+// The plant ecosystem, advanced one step at a time: new plants are seeded,
+// every plant grows and gets its strength, the plants that die are removed,
+// and the step's statistics are recorded.
+//
+// Seven of the random streams and the death predicate's pointer are static,
+// so one simulation object is in use at a time.
+class CEcosystemSimulation
+{
+public:
+    CEcosystemSimulation();
+    ~CEcosystemSimulation();
+
+    CEcosystemSimulation(const CEcosystemSimulation&) = delete;
+    CEcosystemSimulation& operator=(const CEcosystemSimulation&) = delete;
+
+    // Stores the terrain (not owned) and makes the per-cell plant grid.
+    // Must be called before the first step.
+    void setTerrainData(data::CTerrainData& terrainData);
+
+    void simulateNextStep();
+    statistics::CEntitiesStatistics* getEntitiesStatistics();
+    // Records the live counts per species and the step's timings.
+    void saveStatistics(int casOstalo, int casDodajal, int casZrastel, int casPobijal);
+
+    // The steps of simulateNextStep.
+    void zagotoviInicializiranostSimulacije();
+    void dodajRastlineVrstam();
+    void zrastiVseRastlineInDolociMoci();
+    void zrastiRastlino(simulationEntities::CRastlina& rastlina, simulationEntities::CVrstaRastlin& vrsta);
+    void povecajVelikostRastline(simulationEntities::CRastlina& rastlina);
+    void dolociMocRastline(simulationEntities::CRastlina& rastlina);
+    void pobijRastline();
+    float izracunajUgodnostPogojev(simulationEntities::CRastlina& rastlina);
+    // The removal predicate of the killing: asks the death rules of the
+    // current simulation and takes a plant that dies out of its cell.
+    static bool umreSedaj(simulationEntities::CRastlina& rastlina);
+
+    // The simulation file. Both report on standard output and standard error
+    // only. A file that fails validation changes nothing; a failed write
+    // leaves any existing file as it was.
+    void saveSimulation(const std::string& fileName);
+    void loadSimulation(const std::string& filename);
+
+    // The thirteen random streams, in their fixed order.
+    void createSeeds();
+    std::vector<std::uint64_t> getRandomGeneratorSeeds();
+    // Takes the first 13 values; a shorter vector is ignored.
+    void setRandomGeneratorSeeds(const std::vector<std::uint64_t>& seeds);
+
+    bool simulationRunning;
+    int simulationStepNr;
+    std::vector<simulationEntities::CVrstaRastlin> rastlinskeVrste;
+    LifeFactors lifeFactors;
+    std::vector<simulationEntities::CRastlina*>* rastlinePoTerenu;
+    data::CTerrainData* terrainData;
+    int najvecjaMoznaStarostRastline;
+    statistics::CEntitiesStatistics entitiesStatistics;
+    QElapsedTimer timer;
+
+    static CEcosystemSimulation* myStaticPtr;
+    static int casPobijanjaDominiranihRastlin;
+
+    static const int steviloTokov = 13;
+};
+
+} // namespace ecosystem
+
+#endif
