@@ -1,0 +1,374 @@
+// The terrain: the built-in elevation model, the reader and its failures,
+// the plantable cells, the cell and point tests, random positions in a cell
+// and the height-band texture.
+
+#include "test_terrainsupport.h"
+
+#include "ecosystem/simulation/data/heighmapfactory.h"
+#include "ecosystem/simulation/randomgenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using ecosystem::Tocka2i;
+using ecosystem::data::CTerrainData;
+
+TEST(TerrainBuiltIn, MatchesTheFiguresOfTheShippedModel)
+{
+    ZajetaSporocila zajeta;
+    CTerrainData t;
+    EXPECT_TRUE(zajeta.sporocila.empty());
+
+    EXPECT_FLOAT_EQ(t.dmrMinX, 528025.0f);
+    EXPECT_FLOAT_EQ(t.dmrMaxX, 530500.0f);
+    EXPECT_FLOAT_EQ(t.dmrMinY, 163275.0f);
+    EXPECT_FLOAT_EQ(t.dmrMaxY, 165750.0f);
+    EXPECT_FLOAT_EQ(t.dmrMinZ, 596.2f);
+    EXPECT_FLOAT_EQ(t.dmrMaxZ, 960.4f);
+    EXPECT_FLOAT_EQ(t.visinskaRazlikaNaTerenu, 960.4f - 596.2f);
+    EXPECT_NEAR(t.visinskaRazlikaNaTerenu, 364.2f, 1e-3);
+
+    EXPECT_EQ(t.ogliscaTerena[0].x, 0.0f);
+    EXPECT_NEAR(t.ogliscaTerena[0].y, 110.4f, 1e-3);
+    EXPECT_EQ(t.ogliscaTerena[0].z, 0.0f);
+
+    // The lowest point is unique, at column 99 and row 2; every vertex lies
+    // on the 25 m grid and both vertex arrays agree.
+    int najnizjih = 0;
+    for (int r = 0; r < 100; ++r) {
+        for (int c = 0; c < 100; ++c) {
+            const int k = r * 100 + c;
+            const vilgo::Tocka& v = t.pTerrainVertexData[k].pos;
+            ASSERT_EQ(v.x, 25.0f * c);
+            ASSERT_EQ(v.z, 25.0f * r);
+            ASSERT_EQ(v.y, t.ogliscaTerena[k].y);
+            ASSERT_GE(v.y, 0.0f);
+            if (v.y == 0.0f) {
+                ++najnizjih;
+                EXPECT_EQ(k, 2 * 100 + 99);
+            }
+        }
+    }
+    EXPECT_EQ(najnizjih, 1);
+
+    // As constructed: default plant area, nothing built yet.
+    EXPECT_EQ(t.stTockX, 100);
+    EXPECT_EQ(t.stTockY, 100);
+    EXPECT_EQ(t.lupaXmin, 25);
+    EXPECT_EQ(t.lupaXmax, 75);
+    EXPECT_EQ(t.lupaYmin, 25);
+    EXPECT_EQ(t.lupaYmax, 75);
+    EXPECT_FALSE(t.isDataReady());
+    EXPECT_TRUE(t.nonWaterIndexes.empty());
+    EXPECT_EQ(t.getSunFactory(), nullptr);
+    EXPECT_EQ(t.terrainMoisture[1234], 0.0f);
+    EXPECT_EQ(t.dimen.x, 2500.0f);
+    EXPECT_EQ(t.dimen.y, 1000.0f);
+    EXPECT_EQ(t.dimen.z, 2500.0f);
+
+    ASSERT_NE(t.ortofotoTexture, nullptr);
+    EXPECT_EQ(t.ortofotoTexture->size(), QSize(128, 128));
+    EXPECT_EQ(t.ortofotoTexture->format(), QImage::Format_RGB32);
+}
+
+struct PlodnaObmocja
+{
+    int xMin, xMax, yMin, yMax;
+    size_t celic;
+};
+
+TEST(TerrainBuiltIn, PlantableCellsOfPlantAreas)
+{
+    CTerrainData t;
+    const PlodnaObmocja primeri[] = {
+        {25, 75, 25, 75, 2500},    // columns and rows 25..74
+        {0, 99, 0, 99, 9800},      // 0..98, less the left neighbour of the lowest point
+        {0, 100, 0, 100, 9997},    // less the lowest point and its left and upper neighbours
+        {30, 30, 10, 90, 0},       // empty
+        {60, 40, 10, 90, 0},       // inverted
+        {-50, 400, -7, 1000, 9997} // reaching beyond the grid: only the grid counts
+    };
+    for (const PlodnaObmocja& p : primeri) {
+        t.lupaXmin = p.xMin;
+        t.lupaXmax = p.xMax;
+        t.lupaYmin = p.yMin;
+        t.lupaYmax = p.yMax;
+        t.buildNonwaterIndexes();
+        EXPECT_EQ(t.nonWaterIndexes.size(), p.celic) << p.xMin << ".." << p.xMax << ", " << p.yMin << ".." << p.yMax;
+        for (size_t i = 1; i < t.nonWaterIndexes.size(); ++i)
+            ASSERT_LT(t.nonWaterIndexes[i - 1], t.nonWaterIndexes[i]);
+    }
+
+    t.spawnLupa();
+    t.buildTerrainData();
+    ASSERT_EQ(t.nonWaterIndexes.size(), 2500u);
+    EXPECT_EQ(t.nonWaterIndexes.front(), 25 * 100 + 25);
+    EXPECT_EQ(t.nonWaterIndexes.back(), 74 * 100 + 74);
+    EXPECT_TRUE(t.isDataReady());
+}
+
+TEST(TerrainBuiltIn, CellAndPointAboveWater)
+{
+    CTerrainData t;
+    struct Primer
+    {
+        int x, y;
+        bool nadVodo;
+    };
+    // Default plant area 25..75: both ends count for the cell test.
+    const Primer privzeto[] = {{25, 25, true}, {75, 75, true}, {75, 30, true}, {24, 50, false},
+                               {76, 50, false}, {50, 24, false}, {50, 76, false}};
+    for (const Primer& p : privzeto)
+        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.nadVodo) << p.x << ", " << p.y;
+
+    // A plant area far beyond the grid never reads outside it.
+    t.lupaXmin = -1000;
+    t.lupaXmax = 1000;
+    t.lupaYmin = -1000;
+    t.lupaYmax = 1000;
+    const Primer siroko[] = {{99, 2, false},  // the lowest point is under water
+                             {98, 2, true},   {0, 0, true},   {99, 99, true}, {-1, 5, false},
+                             {100, 5, false}, {5, -1, false}, {5, 100, false}, {500, 500, false}};
+    for (const Primer& p : siroko)
+        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.nadVodo) << p.x << ", " << p.y;
+
+    EXPECT_FALSE(t.jeNadVodo(vilgo::Tocka(10, 0.0f, 10)));
+    EXPECT_TRUE(t.jeNadVodo(vilgo::Tocka(10, 0.01f, 10)));
+    EXPECT_FALSE(t.jeNadVodo(vilgo::Tocka(10, -3.0f, 10)));
+}
+
+TEST(TerrainPositions, RandomPositionInACellDrawsThreeTimes)
+{
+    CTerrainData t;
+    oblikujTeren(t, [](int c, int r) { return 2.0f * c + 3.0f * r; }, 500);
+
+    CTerrainData::randomPozicije3DNovihRastlinI = 1;
+    CTerrainData::randomPozicije3DNovihRastlinJ = 1;
+    vilgo::Tocka p;
+    t.dolociPozicijoNoveRastline3D(Tocka2i(10, 20), p);
+    // From state 1 a draw with bound 4096 gives 3533 on both streams.
+    const float a = 3533 / 4096.0f;
+    EXPECT_FLOAT_EQ(p.x, 25.0f * 10 + 25.0f * a);
+    EXPECT_FLOAT_EQ(p.z, 25.0f * 20 + 25.0f * a);
+    EXPECT_FLOAT_EQ(p.y, 2.0f * 10 + 3.0f * 20 + 2.0f * a + 3.0f * a);
+    // Two draws from I (the second unused), one from J.
+    EXPECT_EQ(CTerrainData::randomPozicije3DNovihRastlinI, 4770526761u);
+    EXPECT_EQ(CTerrainData::randomPozicije3DNovihRastlinJ, 69069u);
+
+    // The last cell of the grid has no neighbours to span: its own vertex.
+    t.dolociPozicijoNoveRastline3D(Tocka2i(99, 99), p);
+    EXPECT_EQ(p.x, t.pTerrainVertexData[9999].pos.x);
+    EXPECT_EQ(p.y, t.pTerrainVertexData[9999].pos.y);
+    EXPECT_EQ(p.z, t.pTerrainVertexData[9999].pos.z);
+
+    // The last column spans along the row only, and stays in its cell.
+    for (int i = 0; i < 50; ++i) {
+        t.dolociPozicijoNoveRastline3D(Tocka2i(99, 40), p);
+        EXPECT_EQ(p.x, 25.0f * 99);
+        EXPECT_GE(p.z, 25.0f * 40);
+        EXPECT_LT(p.z, 25.0f * 41);
+    }
+}
+
+class TerrainReload : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mapa.isValid());
+        teren.buildTerrainData();
+    }
+
+    ZajetaSporocila zajeta;
+    QTemporaryDir mapa;
+    CTerrainData teren;
+};
+
+TEST_F(TerrainReload, AFailedReadChangesNothing)
+{
+    auto vrh = [](int c, int r) { return 300.0 + 0.5 * c + 0.25 * r; };
+    struct Primer
+    {
+        const char* opis;
+        QString pot;
+        const char* sporocilo;
+    };
+    const Primer primeri[] = {
+        {"missing file", mapa.filePath("none.dmr"), "Could not open DEM terrain file."},
+        {"9999 points", zapisiDmr(mapa, "a.dmr", 9999, vrh, 3, ""), "Error reading DEM terrain file."},
+        {"9999 points and a line end", zapisiDmr(mapa, "b.dmr", 9999, vrh), "Error reading DEM terrain file."},
+        {"empty file", zapisiDmr(mapa, "c.dmr", 0, vrh), "Error reading DEM terrain file."},
+        {"a word among the numbers" /* NaN is written as a word */,
+         zapisiDmr(mapa, "d.dmr", 10000, [](int c, int r) { return c == 7 && r == 50 ? std::nan("") : 1.0 * c; }),
+         "Error reading DEM terrain file."},
+    };
+    const PosnetekTerena prej(teren);
+    vilgo::Tocka* const oglisca = teren.ogliscaTerena;
+    QImage* const tekstura = teren.ortofotoTexture;
+    for (const Primer& p : primeri) {
+        zajeta.sporocila.clear();
+        teren.reloadDMR(p.pot.toLatin1().constData());
+        ASSERT_EQ(zajeta.sporocila.size(), 1u) << p.opis;
+        EXPECT_EQ(zajeta.sporocila[0].first, QString("Error")) << p.opis;
+        EXPECT_EQ(zajeta.sporocila[0].second, QString(p.sporocilo)) << p.opis;
+        EXPECT_TRUE(PosnetekTerena(teren) == prej) << p.opis;
+    }
+    EXPECT_EQ(teren.ogliscaTerena, oglisca);
+    EXPECT_EQ(teren.ortofotoTexture, tekstura);
+}
+
+TEST_F(TerrainReload, AWholeModelReplacesTheTerrainInPlace)
+{
+    // A cone around column 30, row 60, on a plain 500 m above sea level.
+    auto stozec = [](int c, int r) { return 500.0 + std::max(0.0, 200.0 - 5.0 * std::hypot(c - 30, r - 60)); };
+    teren.lupaXmin = 10;
+    teren.lupaXmax = 20;
+    const PosnetekTerena prej(teren);
+    vilgo::Tocka* const oglisca = teren.ogliscaTerena;
+    QImage* const tekstura = teren.ortofotoTexture;
+
+    teren.reloadDMR(zapisiDmr(mapa, "stozec.dmr", 10001, stozec).toLatin1().constData());
+    EXPECT_TRUE(zajeta.sporocila.empty());
+    EXPECT_FLOAT_EQ(teren.dmrMinZ, 500.0f);
+    EXPECT_FLOAT_EQ(teren.dmrMaxZ, 700.0f);
+    EXPECT_FLOAT_EQ(teren.visinskaRazlikaNaTerenu, 200.0f);
+    EXPECT_FLOAT_EQ(teren.dmrMinX, 1000.0f);
+    EXPECT_FLOAT_EQ(teren.dmrMaxX, 1000.0f + 25 * 99);
+    EXPECT_FLOAT_EQ(teren.dmrMaxY, 5000.0f + 25 * 99);  // the 10001st point is not read
+    EXPECT_FLOAT_EQ(teren.pTerrainVertexData[60 * 100 + 30].pos.y, 200.0f);
+    EXPECT_FLOAT_EQ(teren.ogliscaTerena[60 * 100 + 30].y, 200.0f);
+    EXPECT_FLOAT_EQ(teren.pTerrainVertexData[0].pos.y, 0.0f);
+
+    // Same arrays and image, new contents; the plant area is kept and the
+    // plantable list and maps are rebuilt for it.
+    EXPECT_EQ(teren.ogliscaTerena, oglisca);
+    EXPECT_EQ(teren.ortofotoTexture, tekstura);
+    EXPECT_NE(teren.ortofotoTexture->copy(), prej.tekstura);
+    EXPECT_EQ(teren.lupaXmin, 10);
+    EXPECT_EQ(teren.lupaXmax, 20);
+    EXPECT_TRUE(teren.isDataReady());
+    EXPECT_EQ(teren.nonWaterIndexes.size(), [&] {
+        size_t n = 0;
+        for (int r = 25; r < 75; ++r)
+            for (int c = 10; c < 20; ++c)
+                n += stozec(c, r) > 500.0 && stozec(c + 1, r) > 500.0 && stozec(c, r + 1) > 500.0;
+        return n;
+    }());
+    EXPECT_NEAR(teren.terrainInclination[55 * 100 + 30], 1.0f - 1.0f / std::sqrt(1.04f), 1e-3);  // 5 m per 25 m
+    EXPECT_EQ(teren.terrainInclination[5 * 100 + 90], 0.0f);
+}
+
+TEST_F(TerrainReload, NumbersAreASequenceWhateverTheLines)
+{
+    auto vrh = [](int c, int r) { return 700.0 + ((c * 7 + r * 13) % 50); };
+    teren.reloadDMR(zapisiDmr(mapa, "tri.dmr", 10000, vrh, 3).toLatin1().constData());
+    const PosnetekTerena triNaVrstico(teren);
+    teren.reloadDMR(zapisiDmr(mapa, "sedem.dmr", 10000, vrh, 7, "   \n\n").toLatin1().constData());
+    EXPECT_TRUE(zajeta.sporocila.empty());
+    EXPECT_TRUE(PosnetekTerena(teren) == triNaVrstico);
+}
+
+TEST_F(TerrainReload, OneHeightEverywhereGivesFiniteMapsAndATexture)
+{
+    teren.reloadDMR(zapisiDmr(mapa, "ravno.dmr", 10000, [](int, int) { return 812.5; }).toLatin1().constData());
+    EXPECT_TRUE(zajeta.sporocila.empty());
+    EXPECT_EQ(teren.visinskaRazlikaNaTerenu, 0.0f);
+    EXPECT_TRUE(teren.isDataReady());
+    for (int k = 0; k < 10000; ++k) {
+        ASSERT_TRUE(std::isfinite(teren.terrainNormals[k].x) && std::isfinite(teren.terrainNormals[k].y) &&
+                    std::isfinite(teren.terrainNormals[k].z));
+        ASSERT_TRUE(std::isfinite(teren.terrainInclination[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainMoisture[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainSunniness[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainWindiness[k]));
+    }
+    // Nothing is above the lowest point, so nothing is plantable.
+    EXPECT_TRUE(teren.nonWaterIndexes.empty());
+    EXPECT_FALSE(teren.jeNadVodo(Tocka2i(50, 50)));
+
+    // The texture is the lowest band throughout.
+    ecosystem::data::CHeighMapFactory tovarna(&teren);
+    QImage pasovi[5];
+    for (int k = 0; k < 5; ++k)
+        pasovi[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
+    ASSERT_FALSE(teren.ortofotoTexture->isNull());
+    for (int j = 0; j < 128; j += 9)
+        for (int i = 0; i < 128; i += 7)
+            ASSERT_EQ(teren.ortofotoTexture->pixel(i, 127 - j),
+                      tovarna.getPixelAtNormalized(i / 128.0f, j / 128.0f, 0.0f, pasovi));
+}
+
+TEST(TerrainTexture, BandChoiceAndMixing)
+{
+    CTerrainData t;
+    ecosystem::data::CHeighMapFactory tovarna(&t);
+    // Five one-colour bands: red channel 40 k + 20, green 200, blue 0.
+    QImage pasovi[5];
+    for (int k = 0; k < 5; ++k) {
+        pasovi[k] = QImage(3, 2, QImage::Format_RGB32);
+        pasovi[k].fill(qRgb(40 * k + 20, 200, 0));
+    }
+    auto rdeca = [&](float h) { return qRed(tovarna.getPixelAtNormalized(0.3f, 0.7f, h, pasovi)); };
+    auto pas = [](int k) { return 40 * k + 20; };
+
+    // At the middle of a band only its neighbours show, at half intensity.
+    EXPECT_EQ(rdeca(0.1f), (pas(0) + pas(1)) / 2 / 2);   // lowest band: lower is band 0 itself
+    EXPECT_EQ(rdeca(0.5f), (pas(1) + pas(3)) / 2 / 2);
+    EXPECT_EQ(rdeca(0.9f), (pas(3) + pas(4)) / 2 / 2);   // highest band: upper is band 4 itself
+    // At the edges only the band itself.
+    EXPECT_EQ(rdeca(0.0f), pas(0) / 2);
+    EXPECT_EQ(rdeca(1.0f), pas(4) / 2);
+    // Out of range and undefined heights keep to the outer bands.
+    EXPECT_EQ(rdeca(1.7f), pas(4) / 2);
+    EXPECT_EQ(rdeca(-0.3f), pas(0) / 2);
+    EXPECT_EQ(rdeca(std::numeric_limits<float>::quiet_NaN()), pas(0) / 2);
+    EXPECT_EQ(qGreen(tovarna.getPixelAtNormalized(0.3f, 0.7f, 0.5f, pasovi)), 100);
+    EXPECT_EQ(qAlpha(tovarna.getPixelAtNormalized(0.3f, 0.7f, 0.5f, pasovi)), 255);
+
+    // trunc(200 * 0.25 + (100 + 60) * 0.75 * 0.5) = 110, halved.
+    const QRgb m = ecosystem::data::mixPixels(qRgb(200, 0, 255), qRgb(100, 1, 255), qRgb(60, 2, 255), 0.25f);
+    EXPECT_EQ(qRed(m), 55);
+    EXPECT_EQ(qGreen(m), 0);
+    EXPECT_EQ(qBlue(m), 127);
+    EXPECT_EQ(qAlpha(m), 255);
+}
+
+TEST(TerrainTexture, RowZeroOfTheTerrainIsTheBottomOfTheTexture)
+{
+    CTerrainData t;
+    // The northern half at the bottom, the southern half at the top of the range.
+    oblikujTeren(t, [](int, int r) { return r < 50 ? 0.0f : 100.0f; }, 100);
+    t.dmrMinZ = 0;
+    t.dmrMaxZ = 100;
+    ecosystem::data::CHeighMapFactory tovarna(&t);
+    std::unique_ptr<QImage> tekstura(tovarna.produceOrtoFotoTexture());
+
+    QImage pasovi[5];
+    for (int k = 0; k < 5; ++k)
+        pasovi[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
+    for (int i = 0; i < 128; i += 5) {
+        EXPECT_EQ(tekstura->pixel(i, 127), tovarna.getPixelAtNormalized(i / 128.0f, 0.0f, 0.0f, pasovi));
+        EXPECT_EQ(tekstura->pixel(i, 0), tovarna.getPixelAtNormalized(i / 128.0f, 127 / 128.0f, 1.0f, pasovi));
+    }
+    // Snow above, meadow below.
+    EXPECT_GT(qGray(tekstura->pixel(64, 0)), qGray(tekstura->pixel(64, 127)) + 20);
+}
+
+TEST(Messages, AReplacementReceivesTitleAndText)
+{
+    {
+        ZajetaSporocila zajeta;
+        ecosystem::pokaziSporocilo("Error", "Could not open file.");
+        ASSERT_EQ(zajeta.sporocila.size(), 1u);
+        EXPECT_EQ(zajeta.sporocila[0].first, QString("Error"));
+        EXPECT_EQ(zajeta.sporocila[0].second, QString("Could not open file."));
+    }
+    // The newest replacement is in force until an empty one is set.
+    std::vector<QString> prvi;
+    ecosystem::nastaviPrikazSporocil([&](const QString&, const QString& b) { prvi.push_back(b); });
+    ecosystem::pokaziSporocilo("Information", "Not yet implemented.");
+    ecosystem::nastaviPrikazSporocil({});
+    EXPECT_EQ(prvi, std::vector<QString>{"Not yet implemented."});
+}
