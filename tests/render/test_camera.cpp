@@ -1,5 +1,6 @@
 #include "ecosystem/render/camera.h"
 #include "ecosystem/simulation/data/terraindata.h"
+#include "flatterrain.h"
 #include "support/gltest.h"
 
 #include <GL/glu.h>
@@ -10,17 +11,6 @@ using ecosystem::data::CTerrainData;
 using ecosystem::render::Camera;
 
 namespace {
-
-// The built-in terrain with every height set to `height`.
-std::unique_ptr<CTerrainData> flatTerrain(float height)
-{
-    auto t = std::make_unique<CTerrainData>();
-    for (int k = 0; k < t->stTockX * t->stTockY; ++k) {
-        t->pTerrainVertexData[k].pos.y = height;
-        t->ogliscaTerena[k].y = height;
-    }
-    return t;
-}
 
 void setHeight(CTerrainData& t, int column, int row, float h)
 {

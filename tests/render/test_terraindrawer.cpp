@@ -4,6 +4,7 @@
 #include "ecosystem/simulation/data/sunfactory.h"
 #include "ecosystem/simulation/data/terraindata.h"
 #include "feedback.h"
+#include "flatterrain.h"
 #include "support/gltest.h"
 
 #include <GL/glext.h>
@@ -17,16 +18,6 @@ using ecosystem::render::Terrain;
 using ecosystem::render::TerrainMarkings;
 
 namespace {
-
-std::unique_ptr<CTerrainData> flatTerrain(float height)
-{
-    auto t = std::make_unique<CTerrainData>();
-    for (int k = 0; k < t->stTockX * t->stTockY; ++k) {
-        t->pTerrainVertexData[k].pos.y = height;
-        t->ogliscaTerena[k].y = height;
-    }
-    return t;
-}
 
 QImage solid(QColor c)
 {
