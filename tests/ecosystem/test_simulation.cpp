@@ -1,0 +1,308 @@
+#include "simfixture.h"
+
+#include "ecosystem/simulation/data/ecosystemsimulationfactory.h"
+#include "ecosystem/simulation/randomgenerator.h"
+#include "ecosystem/simulation/sejalecrastlinnateren.h"
+
+#include <gtest/gtest.h>
+
+using ecosystem::CEcosystemSimulation;
+using ecosystem::CRandomGenerator;
+using ecosystem::Tocka2i;
+using ecosystem::simulationEntities::CRastlina;
+using ecosystem::simulationEntities::CVrstaRastlin;
+
+namespace {
+
+std::uint64_t poKorakih(std::uint64_t stanje, int koraki)
+{
+    for (int i = 0; i < koraki; ++i)
+        CRandomGenerator::randomGenerator(1, stanje);
+    return stanje;
+}
+
+std::vector<int> stevila(const CEcosystemSimulation& sim)
+{
+    std::vector<int> n;
+    for (const CVrstaRastlin& v : sim.rastlinskeVrste)
+        n.push_back(static_cast<int>(v.ziviPrimerkiTeVrste.size()));
+    return n;
+}
+
+// Every live plant is in the cell of its own position in the grid, once,
+// and the grid holds nothing else.
+void preveriMrezo(const CEcosystemSimulation& sim)
+{
+    size_t vMrezi = 0;
+    const int w = sim.terrainData->stTockX;
+    for (int c = 0; c < w * sim.terrainData->stTockY; ++c) {
+        for (const CRastlina* r : sim.rastlinePoTerenu[c]) {
+            ASSERT_EQ(r->pozicijaMap2D.y * w + r->pozicijaMap2D.x, c);
+            ++vMrezi;
+        }
+    }
+    size_t vSeznamih = 0;
+    for (const CVrstaRastlin& v : sim.rastlinskeVrste) {
+        for (const CRastlina& r : v.ziviPrimerkiTeVrste) {
+            const std::vector<CRastlina*>& celica = sim.rastlinePoTerenu[r.pozicijaMap2D.y * w + r.pozicijaMap2D.x];
+            ASSERT_EQ(std::count(celica.begin(), celica.end(), &r), 1);
+            ++vSeznamih;
+        }
+    }
+    EXPECT_EQ(vMrezi, vSeznamih);
+}
+
+class Korak : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teren = simtest::nagib();
+        simtest::pripraviRocno(sim, *teren, 1);
+    }
+
+    CRastlina& posadi(int x, int y, float dx = 0, float dz = 0)
+    {
+        sim.rastlinskeVrste[0].dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(x, y),
+                                                simtest::sredina(*teren, x, y, dx, dz));
+        CRastlina& r = sim.rastlinskeVrste[0].ziviPrimerkiTeVrste.back();
+        r.prodornost = 1.0f;
+        r.umreNaKoraku = 1000.0f;
+        r.trenutnaMoc = 0.5f;
+        r.trenutniRadij = 2.0f;
+        r.trenutnaVelikost = 0.5f;
+        return r;
+    }
+
+    std::list<CRastlina>& rastline() { return sim.rastlinskeVrste[0].ziviPrimerkiTeVrste; }
+
+    std::unique_ptr<ecosystem::data::CTerrainData> teren;
+    CEcosystemSimulation sim;
+};
+
+} // namespace
+
+TEST(Simulation, FirstStepsOfAFreshSimulation)
+{
+    auto teren = simtest::nagib();
+    CEcosystemSimulation sim;
+    sim.setTerrainData(*teren);
+    EXPECT_FALSE(sim.simulationRunning);
+    EXPECT_EQ(sim.simulationStepNr, -1);
+
+    sim.simulateNextStep();
+    EXPECT_TRUE(sim.simulationRunning);
+    EXPECT_EQ(sim.simulationStepNr, 1);
+    ASSERT_EQ(sim.rastlinskeVrste.size(), 5u);
+    EXPECT_EQ(sim.najvecjaMoznaStarostRastline, 250);
+    for (const CVrstaRastlin& v : sim.rastlinskeVrste) {
+        EXPECT_FLOAT_EQ(v.komulacijaSemen, 0.2f);
+        EXPECT_EQ(v.komulacijaPrihajajocihRastlin, 0.0f);
+        for (const CRastlina& r : v.ziviPrimerkiTeVrste)
+            EXPECT_EQ(r.trenutnaStarost, 1);
+    }
+
+    // The second step handles exactly one pending plant per species.
+    const std::uint64_t tok0 = ecosystem::CSejalecRastlinNaTeren::randomRastiBlizu;
+    sim.simulateNextStep();
+    EXPECT_EQ(sim.simulationStepNr, 2);
+    EXPECT_EQ(ecosystem::CSejalecRastlinNaTeren::randomRastiBlizu, poKorakih(tok0, 5));
+
+    const auto& grafi = *sim.getEntitiesStatistics()->getGrafiStevilaRastlin();
+    ASSERT_EQ(grafi.size(), 5u);
+    const std::vector<int> n = stevila(sim);
+    int skupaj = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        ASSERT_EQ(grafi[i]->kontrolneTocke.size(), 2u);
+        EXPECT_EQ(grafi[i]->kontrolneTocke[1].y, n[i]);
+        skupaj += n[i];
+    }
+    const std::string log = sim.getEntitiesStatistics()->getLogText();
+    EXPECT_EQ(log.rfind("@2:", 0), 0u) << log;
+    EXPECT_NE(log.find("||  nrPlants=" + std::to_string(skupaj)), std::string::npos) << log;
+    preveriMrezo(sim);
+}
+
+TEST(Simulation, RunsAreRepeatableAndTheGridStaysConsistent)
+{
+    auto teren = simtest::nagib();
+    std::vector<std::vector<int>> prvi;
+    {
+        CEcosystemSimulation sim;
+        sim.setTerrainData(*teren);
+        for (int k = 0; k < 45; ++k) {
+            sim.simulateNextStep();
+            prvi.push_back(stevila(sim));
+        }
+        preveriMrezo(sim);
+        const auto* s = sim.getEntitiesStatistics();
+        EXPECT_GT(s->umrliZaradiDominiranosti, 0);
+        EXPECT_GT(s->umrliOstalo, 0);
+        EXPECT_EQ(s->umrliSkupaj, s->umrliZaradiDominiranosti + s->umrliOstalo);
+    }
+    int skupaj = 0;
+    for (int n : prvi.back())
+        skupaj += n;
+    EXPECT_GT(skupaj, 100);
+
+    CEcosystemSimulation sim;
+    sim.setTerrainData(*teren);
+    for (int k = 0; k < 45; ++k) {
+        sim.simulateNextStep();
+        ASSERT_EQ(stevila(sim), prvi[k]) << "step " << k + 1;
+    }
+}
+
+TEST_F(Korak, BushGrowsToMaturityThenToFullSize)
+{
+    sim.rastlinskeVrste.clear();
+    ecosystem::simulationFactory::CEcosystemSimulationFactory::buildPanonicVegetation(sim, teren.get(), nullptr);
+    sim.najvecjaMoznaStarostRastline = 250;
+    CVrstaRastlin& grm = sim.rastlinskeVrste[0];
+    grm.dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(50, 50), simtest::sredina(*teren, 50, 50));
+    CRastlina& r = grm.ziviPrimerkiTeVrste.back();
+    r.prodornost = 0.5f;
+    float pricakovana = 0.0f;
+    for (int starost = 0; starost < 12; ++starost) {
+        pricakovana += starost < 3 ? 0.8f / 3 : starost < 10 ? 0.2f / 7 : 0.0f;
+        sim.zrastiVseRastlineInDolociMoci();
+        EXPECT_NEAR(r.trenutnaVelikost, pricakovana, 1e-5) << starost;
+        EXPECT_EQ(r.trenutniRadij, r.trenutnaVelikost);
+        EXPECT_EQ(r.trenutnaStarost, starost + 1);
+        // Strength: 25 / 250 of vigour times size; mature plants add theirs
+        // to the seed accumulation.
+        EXPECT_FLOAT_EQ(r.trenutnaMoc, 0.1f * 0.5f * r.trenutnaVelikost);
+        EXPECT_FLOAT_EQ(grm.komulacijaSemen, starost >= 3 ? 0.2f + r.trenutnaMoc : 0.2f);
+    }
+    EXPECT_NEAR(r.trenutnaVelikost, 1.0f, 1e-5);
+}
+
+TEST_F(Korak, DominatedPlantLosesItsVigourAndDoesNotGrow)
+{
+    CRastlina& r = posadi(50, 50);
+    r.prodornost = 0.7f;
+    r.jeDominirana = true;
+    sim.zrastiVseRastlineInDolociMoci();
+    EXPECT_EQ(r.prodornost, 0.0f);
+    EXPECT_EQ(r.trenutnaVelikost, 0.5f);
+    EXPECT_EQ(r.trenutnaMoc, 0.5f);
+    EXPECT_EQ(r.trenutnaStarost, 1);
+}
+
+TEST_F(Korak, EqualNeighboursDominateEachOther)
+{
+    CRastlina& a = posadi(50, 50);
+    CRastlina& b = posadi(50, 50, 1.0f);
+    const std::uint64_t tok6 = sim.lifeFactors.randomSmrtiZaradiDominiranosti;
+    sim.pobijRastline();
+    EXPECT_TRUE(a.jeDominirana);
+    EXPECT_TRUE(b.jeDominirana);
+    EXPECT_EQ(rastline().size(), 2u);
+    EXPECT_EQ(sim.lifeFactors.randomSmrtiZaradiDominiranosti, poKorakih(tok6, 2));
+
+    // Certain death when dominated: the first dies, and the second, no longer
+    // seeing it, is not dominated.
+    sim.rastlinskeVrste[0].verjetnostUmrtjaObDominiranosti = 1.0f;
+    sim.pobijRastline();
+    ASSERT_EQ(rastline().size(), 1u);
+    EXPECT_EQ(&rastline().front(), &b);
+    EXPECT_FALSE(b.jeDominirana);
+    EXPECT_EQ(sim.getEntitiesStatistics()->umrliZaradiDominiranosti, 1);
+    EXPECT_EQ(sim.getEntitiesStatistics()->umrliOstalo, 0);
+    preveriMrezo(sim);
+}
+
+TEST_F(Korak, WeakerPlantIsDominatedOnlyByAStrongerOverlappingCrown)
+{
+    struct Primer { float mocB, razdalja; bool aDominirana, bDominirana; };
+    const Primer primeri[] = {
+        {0.6f, 1.0f, true, false},
+        {0.4f, 1.0f, false, true},
+        {0.6f, 4.0f, false, false},  // radii 2 + 2 only touch
+        {0.6f, 3.9f, true, false},
+    };
+    for (const Primer& p : primeri) {
+        rastline().clear();
+        for (int c = 0; c < 10000; ++c)
+            sim.rastlinePoTerenu[c].clear();
+        CRastlina& a = posadi(50, 50);
+        CRastlina& b = posadi(50, 50, p.razdalja);
+        b.trenutnaMoc = p.mocB;
+        sim.pobijRastline();
+        EXPECT_EQ(a.jeDominirana, p.aDominirana) << p.mocB << " " << p.razdalja;
+        EXPECT_EQ(b.jeDominirana, p.bDominirana) << p.mocB << " " << p.razdalja;
+    }
+}
+
+TEST_F(Korak, CompetitionSearchesOnlyTheNeighbourhoodInsideTheGrid)
+{
+    // Crowns large enough to reach anywhere; only the cells searched count.
+    struct Primer { int x, y, sx, sy; bool dominirana; };
+    const Primer primeri[] = {
+        {0, 50, 1, 50, true},
+        {0, 50, 2, 50, false},
+        {99, 50, 98, 49, true},
+        {99, 99, 97, 99, false},
+        {0, 0, 1, 1, true},
+    };
+    for (const Primer& p : primeri) {
+        rastline().clear();
+        for (int c = 0; c < 10000; ++c)
+            sim.rastlinePoTerenu[c].clear();
+        CRastlina& a = posadi(p.x, p.y);
+        CRastlina& mocna = posadi(p.sx, p.sy);
+        a.trenutniRadij = mocna.trenutniRadij = 500.0f;
+        mocna.trenutnaMoc = 1.0f;
+        sim.pobijRastline();
+        EXPECT_EQ(a.jeDominirana, p.dominirana) << p.x << "," << p.y << " by " << p.sx << "," << p.sy;
+    }
+}
+
+TEST_F(Korak, AgeAndWeaknessKillBeforeCompetitionAndAllSiteTestsAreDrawn)
+{
+    CRastlina& star = posadi(50, 50);
+    CRastlina& mocna = posadi(50, 50, 0.5f);
+    star.umreNaKoraku = 5.0f;
+    star.trenutnaStarost = 5;
+    mocna.trenutnaMoc = 1.0f;
+    auto& lf = sim.lifeFactors;
+    const std::uint64_t tok6 = lf.randomSmrtiZaradiDominiranosti;
+    const std::uint64_t tok11 = lf.randomSmrtiZaradiNeugodnostiNaklona;
+    sim.rastlinskeVrste[0].verjetnostUmrtjaObDominiranosti = 1.0f;
+    EXPECT_TRUE(CEcosystemSimulation::umreSedaj(star));
+    EXPECT_EQ(sim.getEntitiesStatistics()->umrliOstalo, 1);
+    EXPECT_EQ(sim.getEntitiesStatistics()->umrliZaradiDominiranosti, 0);
+    EXPECT_EQ(lf.randomSmrtiZaradiDominiranosti, tok6);
+    EXPECT_EQ(lf.randomSmrtiZaradiNeugodnostiNaklona, poKorakih(tok11, 1));
+
+    // Weakness: the threshold 0.1 is a double, so a float 0.1 lies above it.
+    struct Primer { float prodornost; bool umre; };
+    for (const Primer& p : {Primer{0.1f, false}, Primer{0.099f, true}, Primer{0.0f, true}}) {
+        CRastlina r = mocna;
+        r.prodornost = p.prodornost;
+        EXPECT_EQ(lf.umreZaradiSibkosti(r), p.umre) << p.prodornost;
+    }
+}
+
+TEST_F(Korak, SiteTestsStopAtTheFirstDeathButDecideNothing)
+{
+    CRastlina& r = posadi(50, 50);
+    CVrstaRastlin& v = sim.rastlinskeVrste[0];
+    v.visina = ecosystem::simulationEntities::CPogoj(5.0f, 0.0f, 1.0f, 0.0f);
+    v.vlaga = ecosystem::simulationEntities::CPogoj(5.0f, 0.0f, 1.0f, 0.0f);
+    auto& lf = sim.lifeFactors;
+    const std::vector<std::uint64_t> prej = sim.getRandomGeneratorSeeds();
+    EXPECT_FALSE(lf.umreSedaj(r));
+    const std::vector<std::uint64_t> potem = sim.getRandomGeneratorSeeds();
+    EXPECT_EQ(potem[7], poKorakih(prej[7], 1));  // height: outside, reports death
+    for (int tok : {8, 9, 10, 11})
+        EXPECT_EQ(potem[tok], prej[tok]) << tok;  // not reached
+
+    // Within every tolerance only the slope test draws.
+    v.visina = v.vlaga = ecosystem::simulationEntities::CPogoj(0.0f, 100.0f, 1.0f, 0.0f);
+    EXPECT_FALSE(lf.umreSedaj(r));
+    const std::vector<std::uint64_t> zadnje = sim.getRandomGeneratorSeeds();
+    for (int tok : {7, 8, 9, 10})
+        EXPECT_EQ(zadnje[tok], potem[tok]) << tok;
+    EXPECT_EQ(zadnje[11], poKorakih(potem[11], 1));
+}
