@@ -5,6 +5,7 @@
 #include "ecosystem/simulation/data/terraindata.h"
 #include "ecosystem/simulation/ecosystemsimulation.h"
 #include "ecosystem/simulation/entities/vrstarastlin.h"
+#include "ecosystem/simulation/randomgenerator.h"
 #include "ecosystem/sporocilo.h"
 
 #include <algorithm>
@@ -76,6 +77,14 @@ inline void pripraviRocno(ecosystem::CEcosystemSimulation& sim, ecosystem::data:
     sim.najvecjaMoznaStarostRastline = 25;
     sim.simulationStepNr = 0;
     sim.simulationRunning = true;
+}
+
+// The state a stream reaches after the given number of draws.
+inline std::uint64_t poKorakih(std::uint64_t stanje, int koraki)
+{
+    for (int i = 0; i < koraki; ++i)
+        ecosystem::CRandomGenerator::randomGenerator(1, stanje);
+    return stanje;
 }
 
 // The centre of a cell at ground level.

@@ -17,14 +17,9 @@ using ecosystem::Tocka2i;
 using ecosystem::simulationEntities::CRastlina;
 using ecosystem::simulationEntities::CVrstaRastlin;
 
-namespace {
+using simtest::poKorakih;
 
-std::uint64_t poKorakih(std::uint64_t stanje, int koraki)
-{
-    for (int i = 0; i < koraki; ++i)
-        CRandomGenerator::randomGenerator(1, stanje);
-    return stanje;
-}
+namespace {
 
 // A state whose next draw picks the given side of a parent (0 above,
 // 1 below, 2 left, 3 right).

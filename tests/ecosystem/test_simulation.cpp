@@ -12,14 +12,9 @@ using ecosystem::Tocka2i;
 using ecosystem::simulationEntities::CRastlina;
 using ecosystem::simulationEntities::CVrstaRastlin;
 
-namespace {
+using simtest::poKorakih;
 
-std::uint64_t poKorakih(std::uint64_t stanje, int koraki)
-{
-    for (int i = 0; i < koraki; ++i)
-        CRandomGenerator::randomGenerator(1, stanje);
-    return stanje;
-}
+namespace {
 
 std::vector<int> stevila(const CEcosystemSimulation& sim)
 {
