@@ -46,6 +46,11 @@ float kotVzponaTerena(const CTerrainData& terrainData, const vilgo::Tocka2D& sta
     return static_cast<float>(std::atan((hNow - hStart) / razdalja));
 }
 
+bool jeNaMrezi(const CTerrainData& terrainData, const vilgo::Tocka2D& polozaj)
+{
+    return polozaj.x >= 0.0 && polozaj.x < terrainData.stTockX && polozaj.y >= 0.0 && polozaj.y < terrainData.stTockY;
+}
+
 CSunFactory::CSunFactory(CTerrainData& terrainData_)
     : terrainData(terrainData_)
     , nrSunSamples(21)
@@ -142,7 +147,7 @@ float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& start
 {
     // A sun that does not move across the grid (straight overhead) is never
     // hidden by terrain, and the walk towards it would not end.
-    if (std::max(std::fabs(sunVector.x), std::fabs(sunVector.z)) < 1e-6f)
+    if (std::max(std::fabs(sunVector.x), std::fabs(sunVector.z)) < 1e-3f)
         return 1.0f;
 
     const float dolzina = sunVector.dolzina();
@@ -164,8 +169,7 @@ bool CSunFactory::getNextVertex(vilgo::Tocka2D& currentLocation, const vilgo::To
 {
     currentLocation.x += sunVector.x;
     currentLocation.y += sunVector.z;
-    return currentLocation.x >= 0.0 && currentLocation.x < terrainData.stTockX && currentLocation.y >= 0.0 &&
-           currentLocation.y < terrainData.stTockY;
+    return jeNaMrezi(terrainData, currentLocation);
 }
 
 int CSunFactory::getNrSunSamples() const

@@ -54,6 +54,10 @@ public:
 float kotVzponaTerena(const CTerrainData& terrainData, const vilgo::Tocka2D& startingLocation,
                       const vilgo::Tocka2D& currentLocation);
 
+// Whether a grid position (column, row; fractions allowed) lies on the grid:
+// 0 <= column < stTockX and 0 <= row < stTockY.
+bool jeNaMrezi(const CTerrainData& terrainData, const vilgo::Tocka2D& polozaj);
+
 } // namespace data
 } // namespace ecosystem
 

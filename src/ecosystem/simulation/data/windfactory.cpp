@@ -50,8 +50,7 @@ bool CWindFactory::getNextVertex(vilgo::Tocka2D& currentLocation) const
 {
     currentLocation.x -= windVector.x;
     currentLocation.y -= windVector.y;
-    return currentLocation.x >= 0.0 && currentLocation.x < terrainData.stTockX && currentLocation.y >= 0.0 &&
-           currentLocation.y < terrainData.stTockY;
+    return jeNaMrezi(terrainData, currentLocation);
 }
 
 float CWindFactory::getAngle(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka2D& currentLocation) const
