@@ -162,6 +162,9 @@ CSunFactory* CTerrainData::getSunFactory() const
 
 bool CTerrainData::jeNadVodo(const vilgo::Tocka& pozicija3D) const
 {
+    // A model of one height has no range; its points lie at its bottom.
+    if (!(visinskaRazlikaNaTerenu > 0.0f))
+        return pozicija3D.y > 0.0f;
     return pozicija3D.y / visinskaRazlikaNaTerenu > waterHeight;
 }
 
