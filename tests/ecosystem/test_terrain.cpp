@@ -203,6 +203,9 @@ TEST_F(TerrainReload, AFailedReadChangesNothing)
         {"a word among the numbers" /* NaN is written as a word */,
          zapisiDmr(mapa, "d.dmr", 10000, [](int c, int r) { return c == 7 && r == 50 ? std::nan("") : 1.0 * c; }),
          "Error reading DEM terrain file."},
+        {"an infinite elevation",
+         zapisiDmr(mapa, "e.dmr", 10000, [](int c, int r) { return c == 99 && r == 99 ? HUGE_VAL : 1.0 * r; }),
+         "Error reading DEM terrain file."},
     };
     const PosnetekTerena prej(teren);
     vilgo::Tocka* const oglisca = teren.ogliscaTerena;
