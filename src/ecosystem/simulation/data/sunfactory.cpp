@@ -20,27 +20,35 @@ vilgo::Tocka normalizirana(vilgo::Tocka t)
 
 } // namespace
 
+namespace {
+
+// Height of the grid point at the integer parts of a grid position.
+float visinaNaMrezi(const CTerrainData& terrainData, const vilgo::Tocka2D& p)
+{
+    const int c = std::clamp(static_cast<int>(p.x), 0, terrainData.stTockX - 1);
+    const int r = std::clamp(static_cast<int>(p.y), 0, terrainData.stTockY - 1);
+    return terrainData.pTerrainVertexData[r * terrainData.stTockX + c].pos.y;
+}
+
+// Squared horizontal distance in metres between two grid positions.
+double razdalja2(const CTerrainData& terrainData, const vilgo::Tocka2D& a, const vilgo::Tocka2D& b)
+{
+    const double dx = (b.x - a.x) * (terrainData.dimen.x / terrainData.stTockX);
+    const double dz = (b.y - a.y) * (terrainData.dimen.z / terrainData.stTockY);
+    return dx * dx + dz * dz;
+}
+
+} // namespace
+
 float kotVzponaTerena(const CTerrainData& terrainData, const vilgo::Tocka2D& startingLocation,
                       const vilgo::Tocka2D& currentLocation)
 {
-    const int W = terrainData.stTockX;
-    const int H = terrainData.stTockY;
-    auto visina = [&](const vilgo::Tocka2D& p) {
-        const int c = std::clamp(static_cast<int>(p.x), 0, W - 1);
-        const int r = std::clamp(static_cast<int>(p.y), 0, H - 1);
-        return terrainData.pTerrainVertexData[r * W + c].pos.y;
-    };
-
-    const float hStart = visina(startingLocation);
-    const float hNow = visina(currentLocation);
+    const float hStart = visinaNaMrezi(terrainData, startingLocation);
+    const float hNow = visinaNaMrezi(terrainData, currentLocation);
     if (hNow < hStart)
         return -1.0f;
 
-    const double korakX = terrainData.dimen.x / W;
-    const double korakZ = terrainData.dimen.z / H;
-    const double dx = (currentLocation.x - startingLocation.x) * korakX;
-    const double dz = (currentLocation.y - startingLocation.y) * korakZ;
-    const double razdalja = std::sqrt(dx * dx + dz * dz);
+    const double razdalja = std::sqrt(razdalja2(terrainData, startingLocation, currentLocation));
     if (!(razdalja > 0.0))
         return 0.0f;
     return static_cast<float>(std::atan((hNow - hStart) / razdalja));
@@ -152,8 +160,22 @@ float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& start
 
     const float dolzina = sunVector.dolzina();
     const float visinaSonca = std::asin(std::clamp(sunVector.y / dolzina, -1.0f, 1.0f));
+
+    // Most steps meet terrain far below the sun. Those are told apart
+    // cheaply, comparing the squared rise with tan^2 of the sun's elevation
+    // times the squared distance, with a margin much wider than the rounding
+    // of either side; only the remaining steps take the exact angle.
+    const double mejaTan = visinaSonca > 0.0f ? std::tan(static_cast<double>(visinaSonca)) * (1.0 - 1e-5) : 0.0;
+    const double meja2 = mejaTan * mejaTan;
+    const float hStart = visinaNaMrezi(terrainData, startingLocation);
+
     vilgo::Tocka2D polozaj = startingLocation;
     while (getNextVertex(polozaj, sunVector)) {
+        if (meja2 > 0.0) {
+            const float dh = visinaNaMrezi(terrainData, polozaj) - hStart;
+            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * razdalja2(terrainData, startingLocation, polozaj))
+                continue;
+        }
         if (getAngle(startingLocation, polozaj) > visinaSonca)
             return difuseSunlightPower;
     }
