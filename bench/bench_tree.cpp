@@ -21,7 +21,6 @@ namespace {
 struct Okolje
 {
     OffscreenGl gl{512, 512};
-    QTemporaryDir mapa;
     GLuint teksture[2] = {0, 0};
 
     Okolje()
@@ -48,6 +47,13 @@ Okolje& okolje()
     static Okolje* o = new Okolje;
     o->gl.makeCurrent();
     return *o;
+}
+
+// Where the exports go; removed at exit.
+QString izvoznaDatoteka(const char* ime)
+{
+    static QTemporaryDir mapa;
+    return mapa.filePath(ime);
 }
 
 std::unique_ptr<vilgo::Vilgo> novoDrevo(bool visoka)
@@ -79,7 +85,7 @@ void okvir(vilgo::Vilgo& v, int lod)
 
 std::vector<Zapis> izvozi(vilgo::Vilgo& v, int lod)
 {
-    const std::string ime = okolje().mapa.filePath("okvir.crs").toStdString();
+    const std::string ime = izvoznaDatoteka("okvir.crs").toStdString();
     v.markSerializingToFile(ime);
     okvir(v, lod);
     return preberiCrs(ime);
@@ -112,7 +118,7 @@ void BM_TreeFrameExport(benchmark::State& state)
 {
     auto v = novoDrevo(state.range(1) != 0);
     const int lod = static_cast<int>(state.range(0));
-    const std::string ime = okolje().mapa.filePath("izvoz.crs").toStdString();
+    const std::string ime = izvoznaDatoteka("izvoz.crs").toStdString();
     stevci(state, izvozi(*v, lod));
     for (auto _ : state) {
         v->markSerializingToFile(ime);
@@ -153,6 +159,35 @@ void BM_TreeReplay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TreeReplay)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Unit(benchmark::kMillisecond);
+
+// The same quads, but each record drawn under a matrix of its own (a push
+// and a pop around it), as the frame draws each segment and leaf: what the
+// GL spends on one draw per record.
+void BM_TreeReplayPerRecord(benchmark::State& state)
+{
+    const int lod = static_cast<int>(state.range(0));
+    auto v = novoDrevo(state.range(1) != 0);
+    const std::vector<Zapis> z = izvozi(*v, lod);
+    stevci(state, z);
+    okvir(*v, lod);
+    glBindTexture(GL_TEXTURE_2D, okolje().teksture[0]);
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glTranslatef(0, -5, -20);
+        glColor3f(1, 1, 1);
+        for (const Zapis& r : z) {
+            glPushMatrix();
+            glBegin(GL_QUADS);
+            for (const vilgo::Tocka& t : r.tocke)
+                glVertex3f(t.x, t.y, t.z);
+            glEnd();
+            glPopMatrix();
+        }
+        glFinish();
+    }
+}
+BENCHMARK(BM_TreeReplayPerRecord)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Unit(benchmark::kMillisecond);
 
 // Not a target, a bound: the frame's own GL command stream (compiled into a
 // display list while one frame is drawn) called back without generating
