@@ -394,7 +394,7 @@ TEST(FrameRate, PrintedOnceMoreThanASecondIsSummed)
         {true, {-1}, "", 1, 0},
         {true, {-1, 500, 500}, "", 3, 1000},                     // exactly 1000: not yet
         {true, {-1, 500, 501}, "2.997fps\n", 0, 0},             // 1000 / 1001 * 3
-        {true, {-1, 16, 16, 16, 1000}, "4.88759fps\n", 0, 0},    // 1000 / 1048 * 5 = 4.7709
+        {true, {-1, 16, 16, 16, 1000}, "4.77099fps\n", 0, 0},    // 1000 / 1048 * 5
         {false, {-1, 600, 600}, "", 0, 0},                       // reset without a print
     };
     for (const Case& c : cases) {
@@ -403,14 +403,20 @@ TEST(FrameRate, PrintedOnceMoreThanASecondIsSummed)
         for (qint64 ms : c.ms)
             EcosystemRender::countFrameRate(frames, comulative, ms, c.show, out);
         SCOPED_TRACE(c.ms.size());
-        if (c.printed == "4.88759fps\n") {
-            EXPECT_EQ(out.str(), "4.77099fps\n");
-        } else {
-            EXPECT_EQ(out.str(), c.printed);
-        }
+        EXPECT_EQ(out.str(), c.printed);
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(comulative, c.comulative);
     }
+
+    // 60 frames over 1001 ms, six significant digits.
+    std::ostringstream out;
+    int frames = 0, comulative = 0;
+    EcosystemRender::countFrameRate(frames, comulative, -1, true, out);
+    for (int i = 0; i < 58; ++i)
+        EcosystemRender::countFrameRate(frames, comulative, 17, true, out);
+    EXPECT_EQ(out.str(), "");
+    EcosystemRender::countFrameRate(frames, comulative, 15, true, out);
+    EXPECT_EQ(out.str(), "59.9401fps\n");
 }
 
 TEST_F(ModelGl, GlErrorsArePrintedOnlyWhenChecking)
