@@ -314,7 +314,7 @@ Barva nebo(const Smer& d)
 {
     const double e = d.y; // sine of the elevation
     if (e <= 0.0)
-        return mesaj(meglica, tla, stopnica(0.0, 0.05, -e));
+        return mesaj(meglica, tla, stopnica(0.0, 0.02, -e));
 
     const Barva obzorje{150, 186, 226};
     const Barva zenit{52, 102, 186};
@@ -353,9 +353,9 @@ const char* const imenaPloskev[6] = {"sky_n.png", "sky_s.png", "sky_e.png", "sky
 
 // The box stands on the ground and the camera flies low over the terrain
 // in its middle, so the faces are seen from a point a little above the
-// centre of the floor: the horizon lies a tenth of the way up the sides,
-// ground below it.
-const Tocka3 oko{0.0, 0.1, 0.0};
+// centre of the floor (for the built terrain, 500 m up: the middle of its
+// heights): the horizon lies 1/25 of the way up the sides, ground below it.
+const Tocka3 oko{0.0, 0.04, 0.0};
 
 QImage narisiPloskev(int ploskev, int velikost)
 {
