@@ -54,33 +54,35 @@ int ovij(int i, int perioda)
     return r < 0 ? r + perioda : r;
 }
 
-// Value noise in [0, 1] on a unit lattice. With a period above 0 it repeats
-// every period lattice cells along that axis, so a tile built from it wraps.
+// Gradient noise, about -1 .. 1, on a unit lattice: every lattice point
+// has a slope in a direction of its own, so the noise shows no rows and
+// columns of the lattice. With a period above 0 it repeats every period
+// lattice cells along that axis, so a tile built from it wraps.
 double sum(double x, double y, int periodaX, int periodaY, std::uint32_t seme)
 {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int x0 = int(fx);
     const int y0 = int(fy);
-    const double tx = gladko(x - fx);
-    const double ty = gladko(y - fy);
-    const int xa = ovij(x0, periodaX), xb = ovij(x0 + 1, periodaX);
-    const int ya = ovij(y0, periodaY), yb = ovij(y0 + 1, periodaY);
-    const double v00 = vrednostMreze(xa, ya, seme), v10 = vrednostMreze(xb, ya, seme);
-    const double v01 = vrednostMreze(xa, yb, seme), v11 = vrednostMreze(xb, yb, seme);
-    const double a = v00 + (v10 - v00) * tx;
-    const double b = v01 + (v11 - v01) * tx;
-    return a + (b - a) * ty;
+    const double rx = x - fx, ry = y - fy;
+    auto strmina = [&](int i, int j) {
+        const double kot = 2.0 * pi * vrednostMreze(ovij(x0 + i, periodaX), ovij(y0 + j, periodaY), seme);
+        return std::cos(kot) * (rx - i) + std::sin(kot) * (ry - j);
+    };
+    const double tx = gladko(rx), ty = gladko(ry);
+    const double a = strmina(0, 0) + (strmina(1, 0) - strmina(0, 0)) * tx;
+    const double b = strmina(0, 1) + (strmina(1, 1) - strmina(0, 1)) * tx;
+    return 1.4 * (a + (b - a) * ty);
 }
 
-// Octaves of value noise, about -1 .. 1. (x, y) are in units of the coarsest
+// Octaves of gradient noise, about -1 .. 1. (x, y) are in units of the coarsest
 // lattice; periods (0 = none) are counted in that lattice too and double with
 // every octave, so a periodic sum stays periodic.
 double oktave(double x, double y, int periodaX, int periodaY, int steviloOktav, std::uint32_t seme)
 {
     double vsota = 0.0, utezi = 0.0, amplituda = 1.0;
     for (int k = 0; k < steviloOktav; ++k) {
-        vsota += amplituda * (2.0 * sum(x, y, periodaX, periodaY, seme + 7919u * std::uint32_t(k)) - 1.0);
+        vsota += amplituda * sum(x, y, periodaX, periodaY, seme + 7919u * std::uint32_t(k));
         utezi += amplituda;
         amplituda *= 0.5;
         x *= 2.0;
