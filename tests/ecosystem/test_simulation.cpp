@@ -301,3 +301,58 @@ TEST_F(Korak, SiteTestsStopAtTheFirstDeathButDecideNothing)
         EXPECT_EQ(zadnje[tok], potem[tok]) << tok;
     EXPECT_EQ(zadnje[11], poKorakih(potem[11], 1));
 }
+
+TEST_F(Korak, QuickNeighbourSearchAgreesWithTheGridSearch)
+{
+    // A dense, varied crowd on a few cells, some plants on the very same
+    // spot, some beyond the square of their cell (as a file may place them).
+    sim.rastlinskeVrste.push_back(simtest::vrsta(teren.get(), 1, nullptr, 2.3f, 0.7f));
+    std::uint64_t tok = 12345;
+    auto nakljucno = [&](int n) { return static_cast<int>(ecosystem::CRandomGenerator::randomGenerator(n, tok)); };
+    std::vector<CRastlina*> vse;
+    for (int i = 0; i < 4000; ++i) {
+        CVrstaRastlin& v = sim.rastlinskeVrste[nakljucno(2)];
+        const int x = 40 + nakljucno(8), y = 40 + nakljucno(8);
+        vilgo::Tocka pos = simtest::sredina(*teren, x, y, nakljucno(2600) / 100.0f - 13.0f, nakljucno(2600) / 100.0f - 13.0f);
+        if (i % 50 == 1)
+            pos = vse.back()->pozicija3D;
+        v.dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(x, y), pos);
+        CRastlina& r = v.ziviPrimerkiTeVrste.back();
+        r.trenutniRadij = nakljucno(2300) / 1000.0f;
+        r.trenutnaMoc = nakljucno(1000) / 1000.0f;
+        vse.push_back(&r);
+    }
+    auto& lf = sim.lifeFactors;
+    for (int krog = 0; krog < 3; ++krog) {
+        std::vector<bool> vMrezi;
+        for (CRastlina* r : vse)
+            vMrezi.push_back(lf.imaDominantnegaSoseda(*r));
+        lf.pripraviIskanjeSosedov();
+        int dominiranih = 0;
+        for (size_t i = 0; i < vse.size(); ++i) {
+            ASSERT_EQ(lf.imaDominantnegaSoseda(*vse[i]), vMrezi[i]) << "round " << krog << " plant " << i;
+            dominiranih += vMrezi[i];
+        }
+        EXPECT_GT(dominiranih, 100);
+        EXPECT_LT(dominiranih, static_cast<int>(vse.size()) - 100);
+        // Take a third out, as the killing does, and compare again.
+        std::vector<CRastlina*> ostale;
+        for (CRastlina* r : vse) {
+            if (nakljucno(3) == 0) {
+                lf.odstraniIzIskanja(*r);
+                auto& celica = sim.rastlinePoTerenu[r->pozicijaMap2D.y * 100 + r->pozicijaMap2D.x];
+                celica.erase(std::find(celica.begin(), celica.end(), r));
+            } else {
+                ostale.push_back(r);
+            }
+        }
+        for (CRastlina* r : ostale) {
+            const bool hitro = lf.imaDominantnegaSoseda(*r);
+            lf.koncajIskanjeSosedov();
+            ASSERT_EQ(hitro, lf.imaDominantnegaSoseda(*r)) << "round " << krog;
+            lf.pripraviIskanjeSosedov();
+        }
+        lf.koncajIskanjeSosedov();
+        vse = ostale;
+    }
+}

@@ -153,15 +153,25 @@ float CEcosystemSimulation::izracunajUgodnostPogojev(CRastlina&)
 
 void CEcosystemSimulation::pobijRastline()
 {
+    lifeFactors.pripraviIskanjeSosedov();
     for (CVrstaRastlin& v : rastlinskeVrste) {
         std::list<CRastlina>& seznam = v.ziviPrimerkiTeVrste;
         for (auto it = seznam.begin(); it != seznam.end();) {
+            // The test of the next plant reads scattered memory; ask for it
+            // while this plant is tested.
+            const auto naslednja = std::next(it);
+            if (naslednja != seznam.end()) {
+                lifeFactors.predpripraviIskanje(*naslednja);
+                if (std::next(naslednja) != seznam.end())
+                    __builtin_prefetch(&*std::next(naslednja));
+            }
             if (umreSedaj(*it))
                 it = seznam.erase(it);
             else
                 ++it;
         }
     }
+    lifeFactors.koncajIskanjeSosedov();
 }
 
 bool CEcosystemSimulation::umreSedaj(CRastlina& rastlina)
@@ -171,6 +181,7 @@ bool CEcosystemSimulation::umreSedaj(CRastlina& rastlina)
     CEcosystemSimulation& sim = *myStaticPtr;
     const bool umre = sim.lifeFactors.umreSedaj(rastlina);
     if (umre) {
+        sim.lifeFactors.odstraniIzIskanja(rastlina);
         std::vector<CRastlina*>& celica = sim.rastlinePoTerenu[rastlina.pozicijaMap2D.y
                                                                 * sim.terrainData->stTockX
                                                                 + rastlina.pozicijaMap2D.x];

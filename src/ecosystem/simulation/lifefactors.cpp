@@ -5,6 +5,7 @@
 #include "ecosystem/simulation/statistics/entitiesstatistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ecosystem {
 
@@ -58,27 +59,191 @@ bool LifeFactors::umreZaradiSibkosti(const CRastlina& rastlina)
     return rastlina.prodornost <= 0.1;
 }
 
-bool LifeFactors::imaDominantnegaSoseda(const CRastlina& p) const
+namespace {
+
+float utez(const CRastlina& r)
+{
+    return r.trenutnaMoc * r.vrstaRastline->vplivMoci;
+}
+
+// The cells the competition test searches: the neighbourhood extent around
+// the plant's cell, both ends included, cut to the grid.
+struct Obmocje
+{
+    int x0, x1, y0, y1;
+};
+
+Obmocje obmocjeIskanja(const CRastlina& p)
 {
     const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
     const int e = CVrstaRastlin::maxStKvadratovNajdemRadijSoseda;
-    const int x0 = std::max(p.pozicijaMap2D.x - e, 0);
-    const int x1 = std::min(p.pozicijaMap2D.x + e, teren.stTockX - 1);
-    const int y0 = std::max(p.pozicijaMap2D.y - e, 0);
-    const int y1 = std::min(p.pozicijaMap2D.y + e, teren.stTockY - 1);
-    const float mocP = p.trenutnaMoc * p.vrstaRastline->vplivMoci;
+    return {std::max(p.pozicijaMap2D.x - e, 0), std::min(p.pozicijaMap2D.x + e, teren.stTockX - 1),
+            std::max(p.pozicijaMap2D.y - e, 0), std::min(p.pozicijaMap2D.y + e, teren.stTockY - 1)};
+}
 
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
+} // namespace
+
+bool LifeFactors::imaDominantnegaSoseda(const CRastlina& p) const
+{
+    return iskanjePripravljeno ? imaDominantnegaSosedaVKopiji(p) : imaDominantnegaSosedaVMrezi(p);
+}
+
+bool LifeFactors::imaDominantnegaSosedaVMrezi(const CRastlina& p) const
+{
+    const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
+    const Obmocje o = obmocjeIskanja(p);
+    const float utezP = utez(p);
+
+    for (int y = o.y0; y <= o.y1; ++y) {
+        for (int x = o.x0; x <= o.x1; ++x) {
             for (const CRastlina* q : rastlinePoTerenu[y * teren.stTockX + x]) {
-                if (q == &p)
-                    continue;
-                if (q->trenutnaMoc * q->vrstaRastline->vplivMoci >= mocP && p.presekaRadijRastline(*q))
+                if (q != &p && utez(*q) >= utezP && p.presekaRadijRastline(*q))
                     return true;
             }
         }
     }
     return false;
+}
+
+int LifeFactors::pas(const Celica& c, float x) const
+{
+    // Plants read from a file may stand outside their cell's square; they
+    // go to the first or last strip, which keeps the strips in x order.
+    const float d = x - c.x0;
+    if (!(d >= 0.0f))
+        return 0;
+    return d >= stPasov ? stPasov - 1 : static_cast<int>(d);
+}
+
+template <typename F>
+void LifeFactors::zaObsegIskanja(const CRastlina& p, F obisci) const
+{
+    const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
+    const Obmocje o = obmocjeIskanja(p);
+    const float utezP = utez(p);
+    const float px = p.pozicija3D.x;
+    const float pz = p.pozicija3D.z;
+
+    for (int y = o.y0; y <= o.y1; ++y) {
+        for (int x = o.x0; x <= o.x1; ++x) {
+            const int i = y * teren.stTockX + x;
+            const Celica& c = celice[i];
+            if (!(c.najvecjaUtez >= utezP))
+                continue;
+            // Crowns that overlap are closer than the sum of their radii on
+            // every axis; the margin covers the rounding of the distance.
+            const float d = (p.trenutniRadij + c.najvecjiRadij) * 1.0001f + 0.001f;
+            if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
+                continue;
+            const int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
+            if (obisci(pasovi[pas(c, px - d)], pasovi[pas(c, px + d) + 1], d))
+                return;
+        }
+    }
+}
+
+bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
+{
+    const float utezP = utez(p);
+    const float px = p.pozicija3D.x;
+    const float pz = p.pozicija3D.z;
+    bool najden = false;
+    zaObsegIskanja(p, [&](int prvi, int zadnji, float d) {
+        for (int k = prvi; k < zadnji; ++k) {
+            const Sosed& s = sosedje[k];
+            if (!(s.utez >= utezP) || std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
+                continue;
+            if (s.x == px && s.z == pz && s.y == p.pozicija3D.y && rastlineSosedov[k] == &p)
+                continue;
+            if (CRastlina::krosnjiSePrekrivata(p.pozicija3D, p.trenutniRadij, vilgo::Tocka(s.x, s.y, s.z),
+                                               s.radij)) {
+                najden = true;
+                return true;
+            }
+        }
+        return false;
+    });
+    return najden;
+}
+
+void LifeFactors::predpripraviIskanje(const CRastlina& p) const
+{
+    if (!iskanjePripravljeno)
+        return;
+    zaObsegIskanja(p, [&](int prvi, int zadnji, float) {
+        const char* a = reinterpret_cast<const char*>(sosedje.data() + prvi);
+        const char* b = reinterpret_cast<const char*>(sosedje.data() + zadnji);
+        for (; a < b; a += 64)
+            __builtin_prefetch(a);
+        return false;
+    });
+}
+
+void LifeFactors::pripraviIskanjeSosedov()
+{
+    iskanjePripravljeno = false;
+    if (!rastlinePoTerenu || !rastlinskeVrste || rastlinskeVrste->empty())
+        return;
+    const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
+    const int stCelic = teren.stTockX * teren.stTockY;
+    size_t skupaj = 0;
+    for (int i = 0; i < stCelic; ++i)
+        skupaj += rastlinePoTerenu[i].size();
+    sosedje.clear();
+    sosedje.reserve(skupaj);
+    rastlineSosedov.clear();
+    rastlineSosedov.reserve(skupaj);
+    celice.resize(stCelic);
+    zacetkiPasov.resize(static_cast<size_t>(stCelic) * (stPasov + 1));
+
+    std::vector<const CRastlina*> vCelici;
+    for (int i = 0; i < stCelic; ++i) {
+        Celica& c = celice[i];
+        c.x0 = teren.pTerrainVertexData[i].pos.x;
+        c.najvecjiRadij = 0.0f;
+        c.najvecjaUtez = -INFINITY;
+        c.najmanjsiZ = INFINITY;
+        c.najvecjiZ = -INFINITY;
+        vCelici.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
+        std::sort(vCelici.begin(), vCelici.end(), [](const CRastlina* a, const CRastlina* b) {
+            return a->pozicija3D.x < b->pozicija3D.x;
+        });
+        int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
+        int s = 0;
+        for (const CRastlina* r : vCelici) {
+            for (const int p = pas(c, r->pozicija3D.x); s <= p; ++s)
+                pasovi[s] = static_cast<int>(sosedje.size());
+            sosedje.push_back(Sosed{r->pozicija3D.x, r->pozicija3D.z, utez(*r), r->trenutniRadij, r->pozicija3D.y});
+            rastlineSosedov.push_back(r);
+            c.najvecjiRadij = std::max(c.najvecjiRadij, r->trenutniRadij);
+            c.najvecjaUtez = std::max(c.najvecjaUtez, sosedje.back().utez);
+            c.najmanjsiZ = std::min(c.najmanjsiZ, r->pozicija3D.z);
+            c.najvecjiZ = std::max(c.najvecjiZ, r->pozicija3D.z);
+        }
+        for (; s <= stPasov; ++s)
+            pasovi[s] = static_cast<int>(sosedje.size());
+    }
+    iskanjePripravljeno = true;
+}
+
+void LifeFactors::koncajIskanjeSosedov()
+{
+    iskanjePripravljeno = false;
+}
+
+void LifeFactors::odstraniIzIskanja(const CRastlina& r)
+{
+    if (!iskanjePripravljeno)
+        return;
+    const int i = r.pozicijaMap2D.y * r.vrstaRastline->terrainData->stTockX + r.pozicijaMap2D.x;
+    const int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
+    const int s = pas(celice[i], r.pozicija3D.x);
+    for (int k = pasovi[s]; k < pasovi[s + 1]; ++k) {
+        if (rastlineSosedov[k] == &r) {
+            sosedje[k].utez = -INFINITY;
+            return;
+        }
+    }
 }
 
 bool LifeFactors::umreZaradiDominiranosti(CRastlina& rastlina)

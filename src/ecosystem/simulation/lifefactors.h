@@ -33,8 +33,22 @@ public:
     bool umreZaradiStrmine_oz_Prsti_oz_kislostiTal_Ph(const simulationEntities::CRastlina& rastlina);
 
     // Whether a plant in the per-cell grid dominates the given one: weighted
-    // strength at least as large and overlapping crowns.
+    // strength at least as large and overlapping crowns. Searches the cells
+    // within the neighbourhood extent, through the search copy while one is
+    // prepared.
     bool imaDominantnegaSoseda(const simulationEntities::CRastlina& rastlina) const;
+
+    // For one killing pass, in which no plant moves, grows or gains
+    // strength: a compact copy of the per-cell grid, each cell's plants
+    // sorted by x, so that the competition test reads only the plants near
+    // enough to overlap. Plants that die during the pass must be taken out
+    // with odstraniIzIskanja.
+    void pripraviIskanjeSosedov();
+    void koncajIskanjeSosedov();
+    void odstraniIzIskanja(const simulationEntities::CRastlina& rastlina);
+    // Asks the memory for what the competition test of this plant will read
+    // (the killing pass calls it one plant ahead).
+    void predpripraviIskanje(const simulationEntities::CRastlina& rastlina) const;
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
@@ -44,6 +58,45 @@ public:
     std::uint64_t randomSmrtiZaradiNeugodnostiNaklona;
     std::vector<simulationEntities::CRastlina*>* rastlinePoTerenu;
     std::vector<simulationEntities::CVrstaRastlin>* rastlinskeVrste;
+
+private:
+    // One plant of the search copy; a removed plant has a weight of -inf.
+    // Its plant (rastline, same index) is looked at only when the position
+    // equals that of the plant being tested.
+    struct Sosed
+    {
+        float x;
+        float z;
+        float utez;
+        float radij;
+        float y;
+    };
+    // A cell of the search copy: bounds of its plants. Its plants lie in
+    // sosedje sorted by x, in strips one metre wide: strip s of cell c
+    // starts at zacetkiPasov[c * (stPasov + 1) + s].
+    struct Celica
+    {
+        float x0;
+        float najvecjiRadij;
+        float najvecjaUtez;
+        float najmanjsiZ;
+        float najvecjiZ;
+    };
+
+    bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
+    bool imaDominantnegaSosedaVKopiji(const simulationEntities::CRastlina& rastlina) const;
+    // Calls obisci(first, last) with the range of sosedje that the
+    // competition test of the plant reads in each cell it searches.
+    template <typename F>
+    void zaObsegIskanja(const simulationEntities::CRastlina& rastlina, F obisci) const;
+    int pas(const Celica& c, float x) const;
+
+    static const int stPasov = 25;
+    bool iskanjePripravljeno = false;
+    std::vector<Sosed> sosedje;
+    std::vector<const simulationEntities::CRastlina*> rastlineSosedov;
+    std::vector<Celica> celice;
+    std::vector<int> zacetkiPasov;
 };
 
 } // namespace ecosystem

@@ -89,8 +89,13 @@ void CRastlina::dolociProdornostRastline()
 
 bool CRastlina::presekaRadijRastline(const CRastlina& drugi) const
 {
-    const float razdalja = (pozicija3D - drugi.pozicija3D).dolzina();
-    return trenutniRadij + drugi.trenutniRadij > razdalja;
+    return krosnjiSePrekrivata(pozicija3D, trenutniRadij, drugi.pozicija3D, drugi.trenutniRadij);
+}
+
+bool CRastlina::krosnjiSePrekrivata(const vilgo::Tocka& a, float radijA, const vilgo::Tocka& b, float radijB)
+{
+    const float razdalja = (a - b).dolzina();
+    return radijA + radijB > razdalja;
 }
 
 } // namespace simulationEntities

@@ -34,6 +34,8 @@ public:
     void dolociProdornostRastline();
     // Whether the two crowns overlap (sum of radii greater than the distance).
     bool presekaRadijRastline(const CRastlina& rastlinaSovraznik) const;
+    // The same test on two crowns given by centre and radius.
+    static bool krosnjiSePrekrivata(const vilgo::Tocka& a, float radijA, const vilgo::Tocka& b, float radijB);
 
     CVrstaRastlin* vrstaRastline;
     int id;
