@@ -1,11 +1,9 @@
 #include "vilgo/parametrivilgesa.h"
+#include "vilgo/zacasnadatoteka.h"
 
 #include <cstdio>
 #include <iostream>
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vilgo {
 
@@ -187,6 +185,18 @@ bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
         napaka = std::string("the ") + imena[polje] + " is missing or not a number";
         return false;
     }
+    // The tree is generated again every frame, so counts beyond what the
+    // property editor allows would stall the program instead of drawing.
+    if (stVsehZil < 0 || stVsehZil > NAJVEC_ZIL) {
+        napaka = "the strand count " + std::to_string(stVsehZil) + " is outside 0.."
+            + std::to_string(NAJVEC_ZIL);
+        return false;
+    }
+    if (gostotaListov < 0 || gostotaListov > NAJVEC_LISTOV) {
+        napaka = "the leaf density " + std::to_string(gostotaListov) + " is outside 0.."
+            + std::to_string(NAJVEC_LISTOV);
+        return false;
+    }
 
     for (int i = 0; i < 12; ++i) {
         Krivulja& k = *krivuljeVZaporedju(i);
@@ -235,22 +245,9 @@ bool ParametriVilgesa::loadParameters(std::string fileName)
 bool ParametriVilgesa::saveParameters(std::string fileName)
 {
     // Write beside the target and rename over it when all went well.
-    // The temporary name does not grow with the target's, so any name that
-    // can be saved to directly can be saved to this way too.
-    std::string::size_type poseva = fileName.rfind('/');
-    std::string mapa = (poseva == std::string::npos) ? std::string() : fileName.substr(0, poseva + 1);
-    std::string vzorec = mapa + ".gorvani-save-XXXXXX";
-    std::vector<char> ime(vzorec.begin(), vzorec.end());
-    ime.push_back('\0');
-    int fd = mkstemp(ime.data());
-    if (fd < 0)
+    const std::string zacasna = ustvariZacasnoDatoteko(fileName);
+    if (zacasna.empty())
         return false;
-    // mkstemp makes the file private; give it the usual permissions.
-    mode_t maska = umask(0);
-    umask(maska);
-    fchmod(fd, 0666 & ~maska);
-    close(fd);
-    const std::string zacasna(ime.data());
 
     bool ok;
     {

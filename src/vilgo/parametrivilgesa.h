@@ -12,6 +12,11 @@ namespace vilgo {
 const int ST_G_REDOV = 15;
 const int ST_W_REDOV = 50;
 
+// The largest strand count and leaf density a parameter file may hold (the
+// limits of the property editor).
+const int NAJVEC_ZIL = 100000;
+const int NAJVEC_LISTOV = 1000;
+
 // Everything that shapes one tree: scalars, texture names, twelve design
 // curves and the six order tables derived from them. A plain value type.
 //
@@ -38,7 +43,8 @@ public:
     // Reads the set from a tree parameter file. Returns false only when the
     // file cannot be opened. A file that opens but is short or malformed
     // leaves the set exactly as it was, is reported in one line on standard
-    // error, and still returns true.
+    // error, and still returns true. A strand count above NAJVEC_ZIL or a
+    // leaf density above NAJVEC_LISTOV counts as malformed.
     bool loadParameters(std::string fileName);
 
     // Writes the set to a tree parameter file. The file is written beside the

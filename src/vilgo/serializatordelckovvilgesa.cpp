@@ -1,11 +1,11 @@
 #include "vilgo/serializatordelckovvilgesa.h"
+#include "vilgo/zacasnadatoteka.h"
 
 #include "vilgo/matrika.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,25 +23,6 @@ int omejiStTock(int n)
     if (n > NAJVEC_TOCK)
         return NAJVEC_TOCK;
     return n;
-}
-
-// Creates an empty file with the usual permissions beside the target and
-// returns its name, or an empty name when that is not possible.
-std::string ustvariZacasno(const std::string& cilj)
-{
-    std::string::size_type poseva = cilj.rfind('/');
-    std::string mapa = (poseva == std::string::npos) ? std::string() : cilj.substr(0, poseva + 1);
-    std::string vzorec = mapa + ".gorvani-crs-XXXXXX";
-    std::vector<char> ime(vzorec.begin(), vzorec.end());
-    ime.push_back('\0');
-    int fd = mkstemp(ime.data());
-    if (fd < 0)
-        return std::string();
-    mode_t maska = umask(0);
-    umask(maska);
-    fchmod(fd, 0666 & ~maska);
-    close(fd);
-    return std::string(ime.data());
 }
 
 } // namespace
@@ -85,7 +66,7 @@ void SerializatorDelckovVilgesa::zacniSerializacijo(const std::string& strFileNa
     struct stat st;
     bool obstaja = stat(strFileName.c_str(), &st) == 0;
     if (!strFileName.empty() && (!obstaja || (S_ISREG(st.st_mode) && access(strFileName.c_str(), W_OK) == 0)))
-        zacasnaDatoteka = ustvariZacasno(strFileName);
+        zacasnaDatoteka = ustvariZacasnoDatoteko(strFileName);
     if (!zacasnaDatoteka.empty())
         out.open(zacasnaDatoteka.c_str(), std::ios::out | std::ios::trunc);
     if (!out.is_open())

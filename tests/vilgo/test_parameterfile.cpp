@@ -243,6 +243,9 @@ TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
         {"non-numeric point", zamenjaj("0.5\t0.045", "0.5\tx")},
         {"truncated last curve", s.substr(0, s.size() - 8)},
         {"missing curves", s.substr(0, s.find("2\t\n0\t0.25"))},
+        {"strand count beyond the editor's", zamenjaj("1000\t5\t", "2000000000\t5\t")},
+        {"negative strand count", zamenjaj("1000\t5\t", "-4\t5\t")},
+        {"leaf density beyond the editor's", zamenjaj("\t0.1\t5\t1.5", "\t0.1\t5000\t1.5")},
     };
     for (const Malformed& m : primeri) {
         zapisi(pot("bad.tree.xml"), m.vsebina);
