@@ -419,6 +419,35 @@ TEST(FrameRate, PrintedOnceMoreThanASecondIsSummed)
     EXPECT_EQ(out.str(), "59.9401fps\n");
 }
 
+TEST_F(ModelGl, LightsArePlacedInTheWorldOnlyInEcosystemMode)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(-100, 0, 0); // a camera transform: 100 m east
+    model->setLightPosition();
+    struct Case { GLenum light; GLfloat position[4]; };
+    const Case cases[] = {
+        {GL_LIGHT0, {4609, 0, 5750, 0}}, // a direction: the translation does not move it
+        {GL_LIGHT1, {4609 - 100 * 2500, 2500, 5750, 2500}},
+        {GL_LIGHT2, {4609 - 100 * 715, 1000, 5750, 715}},
+    };
+    for (const Case& c : cases) {
+        GLfloat p[4];
+        glGetLightfv(c.light, GL_POSITION, p);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(p[i], c.position[i]);
+    }
+    glLoadIdentity();
+    const GLfloat marker[4] = {1, 2, 3, 4};
+    glLightfv(GL_LIGHT1, GL_POSITION, marker);
+    model->toggleSingleRender();
+    model->setLightPosition();
+    GLfloat p[4];
+    glGetLightfv(GL_LIGHT1, GL_POSITION, p);
+    EXPECT_FLOAT_EQ(p[0], 1);
+    EXPECT_FLOAT_EQ(p[3], 4);
+}
+
 TEST_F(ModelGl, GlErrorsArePrintedOnlyWhenChecking)
 {
     glEnable(0x1234);
