@@ -37,6 +37,7 @@ TEST(Textures, EveryImageLoadsWithPowerOfTwoSides)
         EXPECT_TRUE(potencaDvojke(slika.width())) << slika.width();
         EXPECT_TRUE(potencaDvojke(slika.height())) << slika.height();
     }
+    // The sky box insets its texture coordinates by 1/512.
     for (const char* ime : {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"}) {
         SCOPED_TRACE(ime);
         EXPECT_EQ(nalozi(ime).size(), QSize(512, 512));
@@ -59,7 +60,8 @@ TEST(Textures, LeafOnPureWhiteWithoutPaleFringe)
             if (p == qRgb(255, 255, 255))
                 continue;
             ++listnih;
-            if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 150)
+            // A leaf colour mixed with a fifth of white or more.
+            if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 120)
                 ++bledih;
             // The leaf quad shows only the diamond whose corners are the
             // midpoints of the image edges.
@@ -107,7 +109,7 @@ double razlika(QRgb a, QRgb b)
     return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
 }
 
-// Mean difference between column x0 and column x1 (or rows, if poVrsticah).
+// Mean difference between columns a and b (rows, if poVrsticah).
 double razlikaCrt(const QImage& s, int a, int b, bool poVrsticah)
 {
     const int n = poVrsticah ? s.width() : s.height();
