@@ -1,5 +1,6 @@
 // The textures the program ships: sizes, the leaf's white background, the
 // detail texture's grey level, wrapping tiles and the seams of the sky box.
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -28,12 +28,13 @@ bool potencaDvojke(int n)
 const char* const vseSlike[] = {"bark.jpg", "leaf.png", "detail.png", "sky_n.png", "sky_s.png",
                                 "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"};
 
-TEST(Textures, EveryImageLoadsWithPowerOfTwoSides)
+TEST(Textures, EverySmallImageLoadsWithPowerOfTwoSides)
 {
     for (const char* ime : vseSlike) {
         SCOPED_TRACE(ime);
         const QImage slika = nalozi(ime);
         ASSERT_FALSE(slika.isNull());
+        EXPECT_LE(QFile(QStringLiteral(":/gui/textures/") + QString::fromLatin1(ime)).size(), 300 * 1024);
         EXPECT_TRUE(potencaDvojke(slika.width())) << slika.width();
         EXPECT_TRUE(potencaDvojke(slika.height())) << slika.height();
     }
