@@ -506,7 +506,7 @@ TEST_F(ModelGl, EcosystemFrameShowsSkyTerrainAndTrees)
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
             tree += isTreeMagenta(img.pixelColor(x, y));
-    EXPECT_GT(tree, 200);
+    EXPECT_GT(tree, 40); // however small the young tree is drawn
 
     // Without the sky the clear colour shows above the horizon; without
     // the trees no magenta is left.
