@@ -90,13 +90,13 @@ ParametriVilgesa osnova(const std::string& lubje, const std::string& list)
 ParametriVilgesa grm()
 {
     ParametriVilgesa p = osnova(":/gui/textures/bark.jpg", MAPA + "grm5_list.png");
-    p.stVsehZil = 300;
+    p.stVsehZil = 400;
     p.dolzinaDebla = 0.15;
     p.sirinaSteblaNaZilo = 0.004f;
     p.phyllotaxisAngle = 137.5;
     p.graviCentralizem = 0.0;
-    p.listSize = 0.09f;
-    p.gostotaListov = 9;
+    p.listSize = 0.08f;
+    p.gostotaListov = 10;
     p.tipListov = 0;
     p.windSpeed = 1.0;
     poRedovih(p.verjetnostiVejitveG, DELEZ, {0.5, 0.6, 0.65});
@@ -120,23 +120,23 @@ ParametriVilgesa vrba()
     p.sirinaSteblaNaZilo = 0.009f;
     p.phyllotaxisAngle = 137.5;
     p.graviCentralizem = 0.3;
-    p.listSize = 0.28f;
+    p.listSize = 0.25f;
     p.gostotaListov = 10;
     p.tipListov = 2;
     p.windSpeed = 2.0;
-    // The inner crown (the first splits, over all Gravelius orders) forks
-    // nearly evenly into long limbs; from the sixth split on the branches
-    // turn into whips that shed one strand at a time in short segments and
-    // bend toward the ground until they hang.
+    // The inner crown (the first four splits, over all Gravelius orders)
+    // forks nearly evenly into long limbs; from the fifth split on the
+    // branches turn into whips that shed one strand at a time in short
+    // segments and bend toward the ground until they hang.
     krivulja(p.verjetnostiVejitveG, {{0, 1}, {1, 1}});
-    krivulja(p.verjetnostiVejitveW, {{0, 0.28}, {0.12, 0.28}, {0.18, 0.48}, {1, 0.48}});
+    krivulja(p.verjetnostiVejitveW, {{0, 0.28}, {0.06, 0.28}, {0.1, 0.48}, {1, 0.48}});
     poRedovih(p.kotVejitveG, KOT, {60, 50, 40});
     poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.85, 0.9, 1.0});
     poRedovih(p.maxCharacteristicLengthG, DOLZINA, {1.0});
     krivulja(p.lengthScalingG, {{0, 0.5}, {1, 0.5}});
-    krivulja(p.lengthScalingW, {{0, 0.1}, {0.12, 0.09}, {0.18, 0.03}, {1, 0.03}});
+    krivulja(p.lengthScalingW, {{0, 0.1}, {0.06, 0.09}, {0.1, 0.014}, {1, 0.014}});
     krivulja(p.gravimorphismImpactG, {{0, 0.5}, {1, 0.5}});
-    krivulja(p.gravimorphismImpactW, {{0, 0.5}, {0.1, 0.5}, {0.2, 0.75}, {1, 0.75}});
+    krivulja(p.gravimorphismImpactW, {{0, 0.5}, {0.06, 0.5}, {0.12, 0.75}, {1, 0.75}});
     p.recalculateRelativeParams();
     return p;
 }
@@ -201,39 +201,52 @@ ParametriVilgesa bukev()
 {
     ParametriVilgesa p = osnova(MAPA + "bukev_lubje.png", MAPA + "bukev_list.png");
     p.stVsehZil = 600;
-    p.dolzinaDebla = 4.5;
+    p.dolzinaDebla = 5.0;
     p.sirinaSteblaNaZilo = 0.011f;
-    p.phyllotaxisAngle = 85.0;
+    p.phyllotaxisAngle = 137.5;
     p.graviCentralizem = 0.8;
-    p.listSize = 0.4f;
-    p.gostotaListov = 6;
+    p.listSize = 0.3f;
+    p.gostotaListov = 7;
     p.tipListov = 0;
     p.windSpeed = 1.5;
-    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.75, 0.7, 0.7});
-    poRedovih(p.kotVejitveG, KOT, {70, 50, 45});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.7, 0.75, 0.7});
+    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.8, 0.7, 0.7});
+    poRedovih(p.kotVejitveG, KOT, {60, 50, 45});
+    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.9, 0.8, 0.7});
     poRedovih(p.maxCharacteristicLengthG, DOLZINA, {0.97, 1.0});
-    poRedovih(p.lengthScalingG, DOLZINA, {1.4, 0.9, 0.6});
+    poRedovih(p.lengthScalingG, DOLZINA, {1.25, 1.2, 0.6});
     poRedovih(p.gravimorphismImpactG, GRAVI, {0, -5, 0});
     p.recalculateRelativeParams();
     return p;
 }
 
 // ---------------------------------------------------------------------------
-// The images. Leaves are drawn upright on white: a leaf is drawn as a square
-// standing on one corner, textured with the middle of the image, and the
-// program turns the white ground transparent.
+// The images. Leaves are drawn upright: a leaf is drawn as a square standing
+// on one corner, textured with the middle of the image. Their ground is
+// transparent and of the leaf's own colour, so that the filtered edges of
+// the leaf do not fade to white.
 
 const int LIST = 64;
 
 QImage narisi(int w, int h, const QColor& podlaga, const std::function<void(QPainter&)>& risba)
 {
-    QImage slika(w, h, QImage::Format_RGB32);
+    QImage slika(w, h, podlaga.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     slika.fill(podlaga);
     QPainter p(&slika);
     p.setRenderHint(QPainter::Antialiasing, true);
     risba(p);
     return slika;
+}
+
+QColor prozorno(const QColor& barva)
+{
+    QColor c = barva;
+    c.setAlpha(0);
+    return c;
+}
+
+QImage list(const QColor& barva, const std::function<void(QPainter&)>& risba)
+{
+    return narisi(LIST, LIST, prozorno(barva), risba);
 }
 
 // A leaf blade from the bottom middle to the top middle with the given
@@ -254,24 +267,27 @@ void listnaPloskev(QPainter& p, double sirina, const QColor& barva)
 
 QImage listGrma()
 {
-    return narisi(LIST, LIST, Qt::white, [](QPainter& p) { listnaPloskev(p, 13, QColor(70, 150, 50)); });
+    const QColor barva(70, 150, 50);
+    return list(barva, [&](QPainter& p) { listnaPloskev(p, 13, barva); });
 }
 
 QImage listVrbe()
 {
-    return narisi(LIST, LIST, Qt::white, [](QPainter& p) { listnaPloskev(p, 5, QColor(170, 210, 80)); });
+    const QColor barva(185, 230, 90);
+    return list(barva, [&](QPainter& p) { listnaPloskev(p, 8, barva); });
 }
 
 QImage listBukve()
 {
-    return narisi(LIST, LIST, Qt::white, [](QPainter& p) { listnaPloskev(p, 12, QColor(90, 170, 40)); });
+    const QColor barva(90, 170, 40);
+    return list(barva, [&](QPainter& p) { listnaPloskev(p, 12, barva); });
 }
 
 // Five pointed lobes about the leaf stalk's end.
 QImage listJavorja()
 {
-    return narisi(LIST, LIST, Qt::white, [](QPainter& p) {
-        const QColor barva(200, 120, 30);
+    const QColor barva(200, 120, 30);
+    return list(barva, [&](QPainter& p) {
         const QPointF sredisce(LIST / 2.0, LIST * 0.62);
         QPainterPath pot;
         const double koti[5] = {-90, -35, 35, -145, 145};
@@ -300,16 +316,16 @@ QImage listJavorja()
     });
 }
 
-// A fan of dark needles from the bottom middle.
+// A dense fan of dark needles from the bottom middle.
 QImage iglice()
 {
-    return narisi(LIST, LIST, Qt::white, [](QPainter& p) {
+    return list(QColor(30, 80, 40), [](QPainter& p) {
         const QPointF dno(LIST / 2.0, LIST - 4);
-        for (int i = -4; i <= 4; ++i) {
-            const double a = (-90 + i * 9) * M_PI / 180.0;
-            const double d = LIST * (0.85 - 0.03 * std::abs(i));
-            p.setPen(QPen(QColor(20 + 3 * (i + 4), 75, 35), 2.2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(dno, QPointF(dno.x() + std::cos(a) * d * 0.5, dno.y() + std::sin(a) * d));
+        for (int i = -6; i <= 6; ++i) {
+            const double a = (-90 + i * 6) * M_PI / 180.0;
+            const double d = LIST * (0.9 - 0.02 * std::abs(i));
+            p.setPen(QPen(QColor(25 + 2 * (i + 6), 70 + (i % 2) * 12, 38), 4.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(dno, QPointF(dno.x() + std::cos(a) * d * 0.6, dno.y() + std::sin(a) * d));
         }
     });
 }
