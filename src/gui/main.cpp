@@ -1,0 +1,36 @@
+#include "gui/mainwindow.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QSurfaceFormat>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    // Fixed-function drawing needs a compatibility profile; every view gets
+    // this format. It must be set before the application object exists.
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QApplication app(argc, argv);
+
+    // Without a translation for the locale the interface stays English.
+    QTranslator translator;
+    (void)translator.load(QStringLiteral(":/gui/translations/lunask_") + QLocale::system().name());
+    app.installTranslator(&translator);
+
+    QSplashScreen* splash = new QSplashScreen(QPixmap(QStringLiteral(":/gui/icons/icons/splash.png")));
+    splash->show();
+
+    gui::MainWindow window;
+    window.show();
+    splash->finish(&window);
+    delete splash;
+
+    return app.exec();
+}

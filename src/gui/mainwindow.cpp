@@ -1,0 +1,148 @@
+#include "gui/mainwindow.h"
+
+#include "ecosystem/render/ecosystemrender.h"
+#include "ecosystem/sporocilo.h"
+#include "gui/oglwidget.h"
+#include "gui/timekeeper.h"
+#include "gui/viewhandler.h"
+
+#include <QDockWidget>
+
+using ecosystem::render::EcosystemRender;
+using gui::actionhandling::TimeKeeper;
+using gui::actionhandling::ViewHandler;
+
+namespace gui {
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr),
+      currentModel(nullptr),
+      currentModelNr(0),
+      oglWidget(nullptr),
+      fileHandler(nullptr),
+      timeKeeper(nullptr),
+      designHandler(nullptr),
+      viewHandler(nullptr),
+      navigationHandler(nullptr)
+{
+    setupUi(this);
+
+    oglWidget = new OglWidget(dockWidget, nullptr);
+    connect(oglWidget, &OglWidget::newModelCreated, this, &MainWindow::bindNewModel);
+    connect(oglWidget, &OglWidget::newGlContextInitialized, this, &MainWindow::newGlContextInitialized);
+    dockWidget->setWidget(oglWidget);
+}
+
+MainWindow::~MainWindow()
+{
+    // The models delete their textures in the current context.
+    if (oglWidget && oglWidget->isValid())
+        oglWidget->makeCurrent();
+    for (EcosystemRender* model : models)
+        delete model;
+    models.clear();
+    currentModel = nullptr;
+}
+
+void MainWindow::bindNewModel(EcosystemRender* model)
+{
+    models.push_back(model);
+    currentModel = model;
+
+    // The file, design and navigation handlers are not part of the program
+    // yet: their pointers stay null and their actions do nothing.
+
+    timeKeeper = new TimeKeeper(this, currentModel);
+    connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
+            currentModel, &EcosystemRender::simulateNextStepAndUpdateGL);
+    connect(actionRun_simulation, &QAction::triggered, timeKeeper, &TimeKeeper::toggleRunSimulation);
+    connect(actionAnimation_rendering_mode_Sequence_export, &QAction::triggered,
+            timeKeeper, &TimeKeeper::toggleAnimationExportingMode);
+    connect(actionSelect_next_tree_parameters_tree_edit_mode, &QAction::triggered,
+            currentModel, &EcosystemRender::selectNextTreeSpecies);
+    connect(actionEnlarge_leave_size, &QAction::triggered,
+            currentModel, &EcosystemRender::actionEnlarge_leave_size);
+    connect(actionReduce_leave_size, &QAction::triggered,
+            currentModel, &EcosystemRender::actionReduce_leave_size);
+    connect(actionGrow_tree, &QAction::triggered, currentModel, &EcosystemRender::actionGrow_tree);
+    connect(actionSpin_tree, &QAction::triggered, currentModel, &EcosystemRender::actionSpin_tree);
+    connect(actionSway_tree_in_wind, &QAction::triggered,
+            currentModel, &EcosystemRender::actionSway_tree_in_wind);
+    connect(currentModel, &EcosystemRender::startTreeAnimation, timeKeeper, &TimeKeeper::startTreeAnimation);
+    connect(currentModel, &EcosystemRender::stopTreeAnimation, timeKeeper, &TimeKeeper::stopTreeAnimation);
+    connect(actionCompute_more_simulation_steps_per_one_rendered_frame, &QAction::triggered,
+            currentModel, &EcosystemRender::actionRender_more_often_skip_less_frames);
+    connect(actionCompute_less_simulation_steps_per_one_rendered_frame, &QAction::triggered,
+            currentModel, &EcosystemRender::actionRender_less_often_skip_more_frames);
+
+    viewHandler = new ViewHandler(this, currentModel);
+    const struct
+    {
+        QAction* action;
+        void (ViewHandler::*slot)();
+    } viewActions[] = {
+        {actionShow_ecosystem, &ViewHandler::actionShow_ecosystem},
+        {actionDisplay_leaves, &ViewHandler::actionDisplay_leaves},
+        {actionColour_uppon, &ViewHandler::actionColour_uppon},
+        {actionRender_wireframe, &ViewHandler::actionRender_wireframe},
+        {actionHigh_quality_rendering_more_polygons, &ViewHandler::actionHigh_quality_rendering_more_polygons},
+        {actionLighting_enabled, &ViewHandler::actionLighting_enabled},
+        {actionDisplay_background_sky, &ViewHandler::actionDisplay_background_sky},
+        {actionShow_frame_rate, &ViewHandler::actionShow_frame_rate},
+        {actionDo_not_draw_trees_ecosystem_mode, &ViewHandler::actionDo_not_draw_trees_ecosystem_mode},
+        {actionDo_not_refresh_display_only_run_simulation_ecosystem_mode,
+         &ViewHandler::actionDo_not_refresh_display_only_run_simulation_ecosystem_mode},
+        {actionShow_ecologic_neighborhood_ecosystem_mode,
+         &ViewHandler::actionShow_ecologic_neighborhood_ecosystem_mode},
+        {actionDisplay_terrain_normals, &ViewHandler::actionDisplay_terrain_normals},
+        {actionDisplay_terrain_inclination, &ViewHandler::actionDisplay_terrain_inclination},
+        {actionDisplay_terrain_moisture, &ViewHandler::actionDisplay_terrain_moisture},
+        {actionDisplay_terrain_sunniness, &ViewHandler::actionDisplay_terrain_sunniness},
+        {actionDisplay_terrain_windiness, &ViewHandler::actionDisplay_terrain_windiness},
+        {actionDisplay_terrain_land_markings_S_N_E_W, &ViewHandler::actionDisplay_terrain_land_markings_S_N_E_W},
+        {actionDisplay_sun, &ViewHandler::actionDisplay_sun},
+    };
+    for (const auto& entry : viewActions)
+        connect(entry.action, &QAction::triggered, viewHandler, entry.slot);
+}
+
+void MainWindow::newGlContextInitialized(OglWidget* view)
+{
+    if (timeKeeper)
+        connect(timeKeeper, &TimeKeeper::updateOnlyGL, view, &OglWidget::updateGL);
+    if (viewHandler)
+        connect(viewHandler, &ViewHandler::forceRepaint, view, &OglWidget::updateGL);
+}
+
+void MainWindow::on_actionAdd_view_triggered()
+{
+    // A view without a model would make a second one.
+    if (!currentModel)
+        return;
+    QDockWidget* dock = new QDockWidget(centralwidget);
+    OglWidget* view = new OglWidget(dock, currentModel);
+    connect(view, &OglWidget::grabCamera, this, &MainWindow::cycleView);
+    connect(view, &OglWidget::newGlContextInitialized, this, &MainWindow::newGlContextInitialized);
+    dock->setWidget(view);
+    vboxLayout->addWidget(dock);
+}
+
+void MainWindow::on_actionShow_statistics_triggered()
+{
+    if (!currentModel || !currentModel->isSimulationRedyAndRunning()) {
+        ecosystem::pokaziSporocilo(tr("Error"), tr("First run simulation please."));
+        return;
+    }
+    // The statistics plot is not part of the program yet.
+}
+
+// The plant area, random seeds, Help and About windows are not part of the
+// program yet; their entries show nothing.
+void MainWindow::on_actionSet_plant_area_triggered() {}
+void MainWindow::on_actionEdit_random_generator_seeds_triggered() {}
+void MainWindow::on_actionUsage_triggered() {}
+void MainWindow::on_actionAbout_triggered() {}
+
+void MainWindow::cycleView() {}
+
+} // namespace gui
