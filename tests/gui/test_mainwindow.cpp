@@ -1,0 +1,137 @@
+#include "ecosystem/render/ecosystemrender.h"
+#include "ecosystem/sporocilo.h"
+#include "gui/mainwindow.h"
+#include "gui/oglwidget.h"
+#include "gui/timekeeper.h"
+#include "gui/viewhandler.h"
+#include "test_oglwidget_support.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ecosystem::render::EcosystemRender;
+using gui::MainWindow;
+using gui::OglWidget;
+
+namespace {
+
+QAction* action(MainWindow& window, const char* name)
+{
+    QAction* a = window.findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+// The frames the model draws: with no tree animation on, every render
+// begins by reporting the end of the tree animation.
+struct RenderCounter
+{
+    explicit RenderCounter(EcosystemRender* model)
+    {
+        QObject::connect(model, &EcosystemRender::stopTreeAnimation, [this] { ++frames; });
+    }
+    int frames = 0;
+};
+
+// A main window on the screen, its first view initialised.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ecosystem::nastaviPrikazSporocil([this](const QString& title, const QString& text) {
+            messages.push_back((title + ": " + text).toStdString());
+        });
+        window = std::make_unique<MainWindow>();
+        ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
+        ASSERT_NE(window->currentModel, nullptr);
+        runFor(50);
+        messages.clear(); // what the model said while it was made
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ecosystem::nastaviPrikazSporocil({});
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+TEST_F(WindowTest, FirstViewCreatesTheOnlyModelAndTheHandlersBeforeItsContextIsAnnounced)
+{
+    EXPECT_EQ(window->models.size(), 1u);
+    EXPECT_EQ(window->models.front(), window->currentModel);
+    EXPECT_EQ(window->oglWidget->currentModel, window->currentModel);
+    EXPECT_EQ(window->currentModelNr, 0);
+    EXPECT_EQ(window->oglWidget->parentWidget(), window->findChild<QDockWidget*>("dockWidget"));
+    ASSERT_NE(window->timeKeeper, nullptr);
+    ASSERT_NE(window->viewHandler, nullptr);
+    EXPECT_EQ(window->timeKeeper->parent(), window.get());
+    EXPECT_EQ(window->viewHandler->parent(), window.get());
+    EXPECT_EQ(window->timeKeeper->model, window->currentModel);
+    EXPECT_EQ(window->viewHandler->model, window->currentModel);
+
+    // The handlers' repaint requests were connected when the view announced
+    // its context, so the handlers existed by then; each repaints once.
+    RenderCounter count(window->currentModel);
+    emit window->timeKeeper->updateOnlyGL();
+    EXPECT_EQ(count.frames, 1);
+    emit window->viewHandler->forceRepaint();
+    EXPECT_EQ(count.frames, 2);
+    emit window->currentModel->modelDataChanged();
+    EXPECT_EQ(count.frames, 3);
+}
+
+TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
+{
+    action(*window, "actionAdd_view")->trigger();
+    QList<OglWidget*> views = window->findChildren<OglWidget*>();
+    ASSERT_EQ(views.size(), 2u);
+    OglWidget* added = views[0] == window->oglWidget ? views[1] : views[0];
+    EXPECT_EQ(added->currentModel, window->currentModel);
+    auto* dock = qobject_cast<QDockWidget*>(added->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->parentWidget(), window->centralWidget());
+    EXPECT_EQ(window->centralWidget()->layout()->indexOf(dock), 1);
+    ASSERT_TRUE(runUntil([&] { return added->isValid(); }));
+    runFor(50);
+    EXPECT_EQ(window->models.size(), 1u);
+
+    RenderCounter count(window->currentModel);
+    emit window->currentModel->modelDataChanged();
+    EXPECT_EQ(count.frames, 2);
+    emit window->timeKeeper->updateOnlyGL();
+    EXPECT_EQ(count.frames, 4);
+    emit window->viewHandler->forceRepaint();
+    EXPECT_EQ(count.frames, 6);
+}
+
+TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)
+{
+    ASSERT_FALSE(window->currentModel->isSimulationRedyAndRunning());
+    action(*window, "actionShow_statistics")->trigger();
+    EXPECT_EQ(messages, std::vector<std::string>{"Error: First run simulation please."});
+}
+
+TEST_F(WindowTest, ActionsReachTheirHandlers)
+{
+    // The view handler: the mode switch; the time keeper: the export mode.
+    const bool single = window->currentModel->isSingleRender();
+    action(*window, "actionShow_ecosystem")->trigger();
+    EXPECT_NE(window->currentModel->isSingleRender(), single);
+    action(*window, "actionAnimation_rendering_mode_Sequence_export")->trigger();
+    EXPECT_TRUE(window->timeKeeper->animationExportingMode);
+    action(*window, "actionRun_simulation")->trigger();
+    EXPECT_NE(window->timeKeeper->simmulationTimer, nullptr);
+    action(*window, "actionRun_simulation")->trigger();
+    EXPECT_EQ(window->timeKeeper->simmulationTimer, nullptr);
+}
