@@ -916,4 +916,36 @@
         <translation>Ctrl+Alt+T</translation>
     </message>
 </context>
+<context>
+    <name>gui::MainWindow</name>
+    <message>
+        <location filename="../mainwindow.cpp" line="133"/>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow.cpp" line="133"/>
+        <source>First run simulation please.</source>
+        <translation>Najprej zaženite simulacijo.</translation>
+    </message>
+</context>
+<context>
+    <name>gui::OglWidget</name>
+    <message>
+        <location filename="../oglwidget.cpp" line="114"/>
+        <location filename="../oglwidget.cpp" line="127"/>
+        <source>OpenGL Extensions</source>
+        <translation>Razširitve OpenGL</translation>
+    </message>
+    <message>
+        <location filename="../oglwidget.cpp" line="115"/>
+        <source>Could not query for supported OpenGL extensions, extensions will not be supported.</source>
+        <translation>Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve ne bodo podprte.</translation>
+    </message>
+    <message>
+        <location filename="../oglwidget.cpp" line="128"/>
+        <source>Compiled vertex array is not supported with this driver, using failover.</source>
+        <translation>Ta gonilnik ne podpira prevedenih tabel oglišč, uporabljen bo nadomestni način.</translation>
+    </message>
+</context>
 </TS>
