@@ -3,7 +3,6 @@
 #include "support/offscreengl.h"
 #include "vilgo/vilgo.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -12,6 +11,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -181,10 +181,10 @@ Coverage coverage(const QImage& img)
 
 struct Measured
 {
-    double height = 0;    // metres above the root
-    double lowest = 0;    // metres, the lowest point drawn
-    double width = 0;     // metres
-    double share = 0;     // of a square tile that frames the tree
+    double height = 0; // metres above the root
+    double lowest = 0; // metres, the lowest point drawn
+    double width = 0;  // metres
+    double share = 0;  // of a square tile that frames the tree
 };
 
 void measure(const SpeciesFile& file, Measured& m)
