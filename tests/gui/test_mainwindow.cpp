@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QCoreApplication>
 #include <QLayout>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,20 @@ TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)
     ASSERT_FALSE(window->currentModel->isSimulationRedyAndRunning());
     action(*window, "actionShow_statistics")->trigger();
     EXPECT_EQ(messages, std::vector<std::string>{"Error: First run simulation please."});
+}
+
+TEST_F(WindowTest, MessagesOfTheWindowAreTranslated)
+{
+    QTranslator slovenian;
+    ASSERT_TRUE(slovenian.load(":/gui/translations/lunask_sl_SI"));
+    QCoreApplication::installTranslator(&slovenian);
+    action(*window, "actionShow_statistics")->trigger();
+    window->oglWidget->checkExtensions(nullptr);
+    QCoreApplication::removeTranslator(&slovenian);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "Napaka: Najprej zaženite simulacijo.",
+                            "Razširitve OpenGL: Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve "
+                            "ne bodo podprte."}));
 }
 
 TEST_F(WindowTest, ActionsReachTheirHandlers)
