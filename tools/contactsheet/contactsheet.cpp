@@ -274,3 +274,12 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+#ifdef GORVANI_SANITIZE
+// Keeps the OpenGL driver loaded until the process ends, so that the leak
+// checker can name the driver's own allocations (and its suppressions match).
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
