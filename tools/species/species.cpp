@@ -111,18 +111,20 @@ ParametriVilgesa grm()
 
 // A weeping willow: a short, stout trunk that forks into a few spreading
 // limbs; their long, whip-like twigs turn hard toward the ground and hang
-// in curtains of narrow leaves.
+// in curtains of narrow leaves. The leaves stand out from the twig as in the
+// coniferous arrangement, so that they face the viewer on a hanging twig
+// (the other arrangements lay them across the twig, edge-on from the side).
 ParametriVilgesa vrba()
 {
     ParametriVilgesa p = osnova(":/gui/textures/bark.jpg", MAPA + "vrba_list.png");
-    p.stVsehZil = 500;
+    p.stVsehZil = 600;
     p.dolzinaDebla = 2.0;
-    p.sirinaSteblaNaZilo = 0.009f;
+    p.sirinaSteblaNaZilo = 0.007f;
     p.phyllotaxisAngle = 137.5;
     p.graviCentralizem = 0.3;
     p.listSize = 0.25f;
     p.gostotaListov = 10;
-    p.tipListov = 2;
+    p.tipListov = 4;
     p.windSpeed = 2.0;
     // The inner crown (the first four splits, over all Gravelius orders)
     // forks nearly evenly into long limbs; from the fifth split on the
