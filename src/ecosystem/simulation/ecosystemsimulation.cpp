@@ -157,14 +157,6 @@ void CEcosystemSimulation::pobijRastline()
     for (CVrstaRastlin& v : rastlinskeVrste) {
         std::list<CRastlina>& seznam = v.ziviPrimerkiTeVrste;
         for (auto it = seznam.begin(); it != seznam.end();) {
-            // The test of the next plant reads scattered memory; ask for it
-            // while this plant is tested.
-            const auto naslednja = std::next(it);
-            if (naslednja != seznam.end()) {
-                lifeFactors.predpripraviIskanje(*naslednja);
-                if (std::next(naslednja) != seznam.end())
-                    __builtin_prefetch(&*std::next(naslednja));
-            }
             if (umreSedaj(*it))
                 it = seznam.erase(it);
             else
@@ -329,16 +321,6 @@ private:
     const char* konec;
 };
 
-// One plant line of the file.
-struct PrebranaRastlina
-{
-    ecosystem::Tocka2i celica;
-    vilgo::Tocka pozicija;
-    int id;
-    int starost;
-    float vrednosti[10];
-};
-
 void zavrni(const std::string& datoteka, const char* razlog)
 {
     std::cerr << "Simulation file " << datoteka << " refused: " << razlog << std::endl;
@@ -348,7 +330,16 @@ void zavrni(const std::string& datoteka, const char* razlog)
 
 void CEcosystemSimulation::saveSimulation(const std::string& fileName)
 {
+    // Written beside the target and renamed over it only when complete, so
+    // a failed write leaves an existing file untouched.
+    QSaveFile datoteka(QString::fromLocal8Bit(fileName.c_str()));
+    bool zapisano = datoteka.open(QIODevice::WriteOnly);
     std::string izhod;
+    auto izprazni = [&] {
+        zapisano = zapisano
+            && datoteka.write(izhod.data(), static_cast<qint64>(izhod.size())) == static_cast<qint64>(izhod.size());
+        izhod.clear();
+    };
     dodajCelo(izhod, simulationStepNr);
     izhod += '\n';
     dodajCelo(izhod, rastlinskeVrste.size());
@@ -375,6 +366,8 @@ void CEcosystemSimulation::saveSimulation(const std::string& fileName)
                 dodajStevilo(izhod, f);
             }
             izhod += '\n';
+            if (izhod.size() > (1 << 20))
+                izprazni();
         }
     }
     for (const CVrstaRastlin& v : rastlinskeVrste) {
@@ -394,13 +387,8 @@ void CEcosystemSimulation::saveSimulation(const std::string& fileName)
         dodajCelo(izhod, terrainData->lupaYmax);
     }
     izhod += '\n';
-
-    // Written beside the target and renamed over it only when complete, so
-    // a failed write leaves an existing file untouched.
-    QSaveFile datoteka(QString::fromLocal8Bit(fileName.c_str()));
-    const bool zapisano = datoteka.open(QIODevice::WriteOnly)
-        && datoteka.write(izhod.data(), static_cast<qint64>(izhod.size())) == static_cast<qint64>(izhod.size())
-        && datoteka.commit();
+    izprazni();
+    zapisano = zapisano && datoteka.commit();
     if (!zapisano) {
         std::cerr << "Could not save simulation to " << fileName << std::endl;
         return;
@@ -413,16 +401,18 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
     QFile datoteka(QString::fromLocal8Bit(filename.c_str()));
     const bool odprta = datoteka.open(QIODevice::ReadOnly);
     const QByteArray vsebina = odprta ? datoteka.readAll() : QByteArray();
-    BralnikStevil bralnik(vsebina);
+    datoteka.close();
 
-    int korak = 0;
-    int stVrst = 0;
-    const bool imaKorak = bralnik.beriCelo(korak);
-    if (!imaKorak || !bralnik.beriCelo(stVrst))
-        stVrst = 0;
-    if (stVrst != static_cast<int>(rastlinskeVrste.size())) {
-        std::cerr << "Number of species size mismatch!" << std::endl;
-        return;
+    {
+        BralnikStevil bralnik(vsebina);
+        int korak = 0;
+        int stVrst = 0;
+        if (!bralnik.beriCelo(korak) || !bralnik.beriCelo(stVrst))
+            stVrst = 0;
+        if (stVrst != static_cast<int>(rastlinskeVrste.size())) {
+            std::cerr << "Number of species size mismatch!" << std::endl;
+            return;
+        }
     }
     if (!odprta) {
         zavrni(filename, "it cannot be read");
@@ -432,92 +422,87 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
         zavrni(filename, "there is no terrain to place the plants on");
         return;
     }
-    if (korak < 0) {
-        zavrni(filename, "the step number is negative");
+
+    // The file is read twice: the first time only to check it whole, the
+    // second time to take it over. So a file that fails changes nothing,
+    // and no second copy of all its plants is ever held.
+    const data::CTerrainData& teren = *terrainData;
+    int lupa[4] = {0, 0, 0, 0};
+    std::vector<std::uint64_t> seeds(steviloTokov);
+    std::vector<float> prihajajoce(rastlinskeVrste.size());
+    int skupaj = 0;
+    auto beri = [&](bool prevzemi) -> const char* {
+        BralnikStevil bralnik(vsebina);
+        int korak = 0;
+        int stVrst = 0;
+        bralnik.beriCelo(korak);
+        bralnik.beriCelo(stVrst);
+        if (korak < 0)
+            return "the step number is negative";
+        if (prevzemi)
+            simulationStepNr = korak;
+        for (CVrstaRastlin& vrsta : rastlinskeVrste) {
+            int n = 0;
+            if (!bralnik.beriCelo(n) || n < 0)
+                return "a plant count is missing or malformed";
+            if (prevzemi)
+                vrsta.ziviPrimerkiTeVrste.clear();
+            for (int k = 0; k < n; ++k) {
+                ecosystem::Tocka2i celica;
+                vilgo::Tocka pozicija;
+                int id = 0;
+                int starost = 0;
+                float v[10];
+                bool dobro = bralnik.beriCelo(celica.x) && bralnik.beriCelo(celica.y)
+                    && bralnik.beriStevilo(pozicija.x) && bralnik.beriStevilo(pozicija.y)
+                    && bralnik.beriStevilo(pozicija.z) && bralnik.beriCelo(id) && bralnik.beriCelo(starost);
+                for (float& f : v)
+                    dobro = dobro && bralnik.beriStevilo(f);
+                if (!dobro)
+                    return "a plant line is missing or malformed";
+                if (celica.x < 0 || celica.x >= teren.stTockX || celica.y < 0 || celica.y >= teren.stTockY)
+                    return "a plant stands outside the terrain grid";
+                if (v[2] < 0.0f)
+                    return "a plant has a negative vigour";
+                if (!prevzemi)
+                    continue;
+                CRastlina r(vrsta, celica, pozicija);
+                r.id = id;
+                r.trenutnaStarost = starost;
+                r.trenutnaVelikost = v[0];
+                r.trenutniRadij = v[1];
+                r.prodornost = v[2];
+                r.trenutnaMoc = v[3];
+                r.strminaTukaj = v[4];
+                r.vlaznostTukaj = v[5];
+                r.sonceTukaj = v[6];
+                r.veterTukaj = v[7];
+                r.visinaTukajNormNadVodo = v[8];
+                r.umreNaKoraku = v[9];
+                vrsta.ziviPrimerkiTeVrste.push_back(r);
+                ++skupaj;
+            }
+        }
+        for (float& f : prihajajoce)
+            if (!bralnik.beriStevilo(f) || f < 0.0f)
+                return "a count of pending plants is missing or malformed";
+        for (std::uint64_t& seed : seeds)
+            if (!bralnik.beriCelo(seed))
+                return "a random generator state is missing or malformed";
+        for (int& i : lupa) {
+            if (!bralnik.beriCelo(i))
+                return "the plant area is missing or malformed";
+            if (i < 0 || i > teren.stTockX || i > teren.stTockY)
+                return "the plant area reaches outside the terrain grid";
+        }
+        return nullptr;
+    };
+    if (const char* razlog = beri(false)) {
+        zavrni(filename, razlog);
         return;
     }
+    beri(true);
 
-    // Everything is read and checked first; the simulation changes only
-    // once the whole file has proved sound.
-    const data::CTerrainData& teren = *terrainData;
-    std::vector<std::vector<PrebranaRastlina>> rastline(rastlinskeVrste.size());
-    for (std::vector<PrebranaRastlina>& seznam : rastline) {
-        int n = 0;
-        if (!bralnik.beriCelo(n) || n < 0) {
-            zavrni(filename, "a plant count is missing or malformed");
-            return;
-        }
-        for (int k = 0; k < n; ++k) {
-            PrebranaRastlina r;
-            bool v = bralnik.beriCelo(r.celica.x) && bralnik.beriCelo(r.celica.y)
-                && bralnik.beriStevilo(r.pozicija.x) && bralnik.beriStevilo(r.pozicija.y)
-                && bralnik.beriStevilo(r.pozicija.z) && bralnik.beriCelo(r.id) && bralnik.beriCelo(r.starost);
-            for (float& f : r.vrednosti)
-                v = v && bralnik.beriStevilo(f);
-            if (!v) {
-                zavrni(filename, "a plant line is missing or malformed");
-                return;
-            }
-            if (r.celica.x < 0 || r.celica.x >= teren.stTockX || r.celica.y < 0 || r.celica.y >= teren.stTockY) {
-                zavrni(filename, "a plant stands outside the terrain grid");
-                return;
-            }
-            if (r.vrednosti[2] < 0.0f) {
-                zavrni(filename, "a plant has a negative vigour");
-                return;
-            }
-            seznam.push_back(r);
-        }
-    }
-    std::vector<float> prihajajoce(rastlinskeVrste.size());
-    for (float& f : prihajajoce) {
-        if (!bralnik.beriStevilo(f) || f < 0.0f) {
-            zavrni(filename, "a count of pending plants is missing or malformed");
-            return;
-        }
-    }
-    std::vector<std::uint64_t> seeds(steviloTokov);
-    for (std::uint64_t& s : seeds) {
-        if (!bralnik.beriCelo(s)) {
-            zavrni(filename, "a random generator state is missing or malformed");
-            return;
-        }
-    }
-    int lupa[4];
-    for (int& i : lupa) {
-        if (!bralnik.beriCelo(i)) {
-            zavrni(filename, "the plant area is missing or malformed");
-            return;
-        }
-        if (i < 0 || i > teren.stTockX || i > teren.stTockY) {
-            zavrni(filename, "the plant area reaches outside the terrain grid");
-            return;
-        }
-    }
-
-    simulationStepNr = korak;
-    int skupaj = 0;
-    for (size_t i = 0; i < rastlinskeVrste.size(); ++i) {
-        CVrstaRastlin& vrsta = rastlinskeVrste[i];
-        vrsta.ziviPrimerkiTeVrste.clear();
-        for (const PrebranaRastlina& p : rastline[i]) {
-            CRastlina r(vrsta, p.celica, p.pozicija);
-            r.id = p.id;
-            r.trenutnaStarost = p.starost;
-            r.trenutnaVelikost = p.vrednosti[0];
-            r.trenutniRadij = p.vrednosti[1];
-            r.prodornost = p.vrednosti[2];
-            r.trenutnaMoc = p.vrednosti[3];
-            r.strminaTukaj = p.vrednosti[4];
-            r.vlaznostTukaj = p.vrednosti[5];
-            r.sonceTukaj = p.vrednosti[6];
-            r.veterTukaj = p.vrednosti[7];
-            r.visinaTukajNormNadVodo = p.vrednosti[8];
-            r.umreNaKoraku = p.vrednosti[9];
-            vrsta.ziviPrimerkiTeVrste.push_back(r);
-            ++skupaj;
-        }
-    }
     for (size_t i = 0; i < rastlinskeVrste.size(); ++i)
         rastlinskeVrste[i].komulacijaPrihajajocihRastlin = prihajajoce[i];
     setRandomGeneratorSeeds(seeds);

@@ -153,7 +153,7 @@ bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
             const Sosed& s = sosedje[k];
             if (!(s.utez >= utezP) || std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
                 continue;
-            if (s.x == px && s.z == pz && s.y == p.pozicija3D.y && rastlineSosedov[k] == &p)
+            if (s.rastlina == &p)
                 continue;
             if (CRastlina::krosnjiSePrekrivata(p.pozicija3D, p.trenutniRadij, vilgo::Tocka(s.x, s.y, s.z),
                                                s.radij)) {
@@ -164,19 +164,6 @@ bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
         return false;
     });
     return najden;
-}
-
-void LifeFactors::predpripraviIskanje(const CRastlina& p) const
-{
-    if (!iskanjePripravljeno)
-        return;
-    zaObsegIskanja(p, [&](int prvi, int zadnji, float) {
-        const char* a = reinterpret_cast<const char*>(sosedje.data() + prvi);
-        const char* b = reinterpret_cast<const char*>(sosedje.data() + zadnji);
-        for (; a < b; a += 64)
-            __builtin_prefetch(a);
-        return false;
-    });
 }
 
 void LifeFactors::pripraviIskanjeSosedov()
@@ -191,12 +178,9 @@ void LifeFactors::pripraviIskanjeSosedov()
         skupaj += rastlinePoTerenu[i].size();
     sosedje.clear();
     sosedje.reserve(skupaj);
-    rastlineSosedov.clear();
-    rastlineSosedov.reserve(skupaj);
     celice.resize(stCelic);
     zacetkiPasov.resize(static_cast<size_t>(stCelic) * (stPasov + 1));
 
-    std::vector<const CRastlina*> vCelici;
     for (int i = 0; i < stCelic; ++i) {
         Celica& c = celice[i];
         c.x0 = teren.pTerrainVertexData[i].pos.x;
@@ -204,22 +188,21 @@ void LifeFactors::pripraviIskanjeSosedov()
         c.najvecjaUtez = -INFINITY;
         c.najmanjsiZ = INFINITY;
         c.najvecjiZ = -INFINITY;
-        vCelici.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
-        std::sort(vCelici.begin(), vCelici.end(), [](const CRastlina* a, const CRastlina* b) {
-            return a->pozicija3D.x < b->pozicija3D.x;
-        });
-        int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
-        int s = 0;
-        for (const CRastlina* r : vCelici) {
-            for (const int p = pas(c, r->pozicija3D.x); s <= p; ++s)
-                pasovi[s] = static_cast<int>(sosedje.size());
-            sosedje.push_back(Sosed{r->pozicija3D.x, r->pozicija3D.z, utez(*r), r->trenutniRadij, r->pozicija3D.y});
-            rastlineSosedov.push_back(r);
+        const size_t zacetek = sosedje.size();
+        for (const CRastlina* r : rastlinePoTerenu[i]) {
+            sosedje.push_back(Sosed{r->pozicija3D.x, r->pozicija3D.z, utez(*r), r->trenutniRadij, r->pozicija3D.y, r});
             c.najvecjiRadij = std::max(c.najvecjiRadij, r->trenutniRadij);
             c.najvecjaUtez = std::max(c.najvecjaUtez, sosedje.back().utez);
             c.najmanjsiZ = std::min(c.najmanjsiZ, r->pozicija3D.z);
             c.najvecjiZ = std::max(c.najvecjiZ, r->pozicija3D.z);
         }
+        std::sort(sosedje.begin() + zacetek, sosedje.end(),
+                  [](const Sosed& a, const Sosed& b) { return a.x < b.x; });
+        int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
+        int s = 0;
+        for (size_t k = zacetek; k < sosedje.size(); ++k)
+            for (const int p = pas(c, sosedje[k].x); s <= p; ++s)
+                pasovi[s] = static_cast<int>(k);
         for (; s <= stPasov; ++s)
             pasovi[s] = static_cast<int>(sosedje.size());
     }
@@ -239,7 +222,7 @@ void LifeFactors::odstraniIzIskanja(const CRastlina& r)
     const int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
     const int s = pas(celice[i], r.pozicija3D.x);
     for (int k = pasovi[s]; k < pasovi[s + 1]; ++k) {
-        if (rastlineSosedov[k] == &r) {
+        if (sosedje[k].rastlina == &r) {
             sosedje[k].utez = -INFINITY;
             return;
         }

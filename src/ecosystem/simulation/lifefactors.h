@@ -46,9 +46,6 @@ public:
     void pripraviIskanjeSosedov();
     void koncajIskanjeSosedov();
     void odstraniIzIskanja(const simulationEntities::CRastlina& rastlina);
-    // Asks the memory for what the competition test of this plant will read
-    // (the killing pass calls it one plant ahead).
-    void predpripraviIskanje(const simulationEntities::CRastlina& rastlina) const;
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
@@ -61,8 +58,6 @@ public:
 
 private:
     // One plant of the search copy; a removed plant has a weight of -inf.
-    // Its plant (rastline, same index) is looked at only when the position
-    // equals that of the plant being tested.
     struct Sosed
     {
         float x;
@@ -70,6 +65,7 @@ private:
         float utez;
         float radij;
         float y;
+        const simulationEntities::CRastlina* rastlina;
     };
     // A cell of the search copy: bounds of its plants. Its plants lie in
     // sosedje sorted by x, in strips one metre wide: strip s of cell c
@@ -94,7 +90,6 @@ private:
     static const int stPasov = 25;
     bool iskanjePripravljeno = false;
     std::vector<Sosed> sosedje;
-    std::vector<const simulationEntities::CRastlina*> rastlineSosedov;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPasov;
 };

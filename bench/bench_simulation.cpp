@@ -1,0 +1,103 @@
+#include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/simulation/ecosystemsimulation.h"
+#include "ecosystem/sporocilo.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+// One simulation step on the built-in terrain at about 10k, 100k and 500k
+// live plants. The population is grown from a fresh simulation with the
+// default species and seeds; the state at each size is saved once and
+// loaded again before every timed step, so that every iteration times the
+// same step. Run one size per process to read its peak memory:
+//   gorvani_bench --benchmark_filter='BM_SimulationStep/100000'
+
+namespace {
+
+struct Rastisce
+{
+    Rastisce()
+    {
+        ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
+        teren = std::make_unique<ecosystem::data::CTerrainData>();
+        sim = std::make_unique<ecosystem::CEcosystemSimulation>();
+        sim->setTerrainData(*teren);
+    }
+
+    int zivih() const { return sim->getEntitiesStatistics()->stTrenutnoZivih; }
+
+    // The saved state with at least n live plants, grown on demand.
+    std::string stanje(int n)
+    {
+        auto it = posnetki.find(n);
+        if (it != posnetki.end())
+            return it->second;
+        while (zivih() < n)
+            sim->simulateNextStep();
+        const std::string pot = QDir(mapa.path()).filePath(QString::number(n) + ".sim").toStdString();
+        tiho([&] { sim->saveSimulation(pot); });
+        posnetki[n] = pot;
+        return pot;
+    }
+
+    template <typename F>
+    static void tiho(F f)
+    {
+        std::ostringstream nikamor;
+        std::streambuf* prej = std::cout.rdbuf(nikamor.rdbuf());
+        f();
+        std::cout.rdbuf(prej);
+    }
+
+    QTemporaryDir mapa;
+    std::unique_ptr<ecosystem::data::CTerrainData> teren;
+    std::unique_ptr<ecosystem::CEcosystemSimulation> sim;
+    std::map<int, std::string> posnetki;
+};
+
+Rastisce& rastisce()
+{
+    static Rastisce r;
+    return r;
+}
+
+double najvecjiPomnilnikMB()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+static void BM_SimulationStep(benchmark::State& state)
+{
+    Rastisce& r = rastisce();
+    const std::string pot = r.stanje(static_cast<int>(state.range(0)));
+    double sekund = 0;
+    double rastlin = 0;
+    for (auto _ : state) {
+        Rastisce::tiho([&] { r.sim->loadSimulation(pot); });
+        rastlin = r.zivih();
+        const auto zacetek = std::chrono::steady_clock::now();
+        r.sim->simulateNextStep();
+        const std::chrono::duration<double> cas = std::chrono::steady_clock::now() - zacetek;
+        state.SetIterationTime(cas.count());
+        sekund += cas.count();
+    }
+    state.counters["plants"] = rastlin;
+    state.counters["us_per_plant_step"] = sekund / state.iterations() / rastlin * 1e6;
+    state.counters["peak_MB"] = najvecjiPomnilnikMB();
+}
+BENCHMARK(BM_SimulationStep)->Arg(10000)->Arg(100000)->Arg(500000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
