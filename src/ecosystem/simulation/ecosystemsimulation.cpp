@@ -210,40 +210,38 @@ void CEcosystemSimulation::createSeeds()
     setRandomGeneratorSeeds(seeds);
 }
 
-std::vector<std::uint64_t> CEcosystemSimulation::getRandomGeneratorSeeds()
+std::array<std::uint64_t*, CEcosystemSimulation::steviloTokov> CEcosystemSimulation::tokovi()
 {
-    return {CSejalecRastlinNaTeren::randomRastiBlizu,
-            CSejalecRastlinNaTeren::randomIzbireBliznjeRastline,
-            CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini,
-            CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli,
-            data::CTerrainData::randomPozicije3DNovihRastlinI,
-            data::CTerrainData::randomPozicije3DNovihRastlinJ,
-            lifeFactors.randomSmrtiZaradiDominiranosti,
-            lifeFactors.randomSmrtiZaradiNeugodnostiVisine,
-            lifeFactors.randomSmrtiZaradiNeugodnostiVlage,
-            lifeFactors.randomSmrtiZaradiNeugodnostiSonca,
-            lifeFactors.randomSmrtiZaradiNeugodnostiVetra,
-            lifeFactors.randomSmrtiZaradiNeugodnostiNaklona,
-            CRastlina::randomCasSmrti};
+    return {&CSejalecRastlinNaTeren::randomRastiBlizu,
+            &CSejalecRastlinNaTeren::randomIzbireBliznjeRastline,
+            &CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini,
+            &CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli,
+            &data::CTerrainData::randomPozicije3DNovihRastlinI,
+            &data::CTerrainData::randomPozicije3DNovihRastlinJ,
+            &lifeFactors.randomSmrtiZaradiDominiranosti,
+            &lifeFactors.randomSmrtiZaradiNeugodnostiVisine,
+            &lifeFactors.randomSmrtiZaradiNeugodnostiVlage,
+            &lifeFactors.randomSmrtiZaradiNeugodnostiSonca,
+            &lifeFactors.randomSmrtiZaradiNeugodnostiVetra,
+            &lifeFactors.randomSmrtiZaradiNeugodnostiNaklona,
+            &CRastlina::randomCasSmrti};
 }
 
-void CEcosystemSimulation::setRandomGeneratorSeeds(const std::vector<std::uint64_t>& s)
+std::vector<std::uint64_t> CEcosystemSimulation::getRandomGeneratorSeeds()
 {
-    if (s.size() < static_cast<size_t>(steviloTokov))
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t* tok : tokovi())
+        seeds.push_back(*tok);
+    return seeds;
+}
+
+void CEcosystemSimulation::setRandomGeneratorSeeds(const std::vector<std::uint64_t>& seeds)
+{
+    if (seeds.size() < static_cast<size_t>(steviloTokov))
         return;
-    CSejalecRastlinNaTeren::randomRastiBlizu = s[0];
-    CSejalecRastlinNaTeren::randomIzbireBliznjeRastline = s[1];
-    CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini = s[2];
-    CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli = s[3];
-    data::CTerrainData::randomPozicije3DNovihRastlinI = s[4];
-    data::CTerrainData::randomPozicije3DNovihRastlinJ = s[5];
-    lifeFactors.randomSmrtiZaradiDominiranosti = s[6];
-    lifeFactors.randomSmrtiZaradiNeugodnostiVisine = s[7];
-    lifeFactors.randomSmrtiZaradiNeugodnostiVlage = s[8];
-    lifeFactors.randomSmrtiZaradiNeugodnostiSonca = s[9];
-    lifeFactors.randomSmrtiZaradiNeugodnostiVetra = s[10];
-    lifeFactors.randomSmrtiZaradiNeugodnostiNaklona = s[11];
-    CRastlina::randomCasSmrti = s[12];
+    const std::array<std::uint64_t*, steviloTokov> t = tokovi();
+    for (int i = 0; i < steviloTokov; ++i)
+        *t[i] = seeds[i];
 }
 
 // ---- The simulation file ----

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     static int casPobijanjaDominiranihRastlin;
 
     static const int steviloTokov = 13;
+
+private:
+    // The thirteen stream states in seed-vector order.
+    std::array<std::uint64_t*, steviloTokov> tokovi();
 };
 
 } // namespace ecosystem
