@@ -356,3 +356,34 @@ TEST_F(Korak, QuickNeighbourSearchAgreesWithTheGridSearch)
         vse = ostale;
     }
 }
+
+TEST(Simulation, PlantsOfTheBuiltInValleyStandInThePlantAreaAboveWater)
+{
+    simtest::utisajSporocila();
+    ecosystem::data::CTerrainData teren;
+    teren.buildTerrainData();
+    CEcosystemSimulation sim;
+    sim.setTerrainData(teren);
+    for (int k = 0; k < 40; ++k)
+        sim.simulateNextStep();
+    preveriMrezo(sim);
+    size_t skupaj = 0;
+    for (const CVrstaRastlin& v : sim.rastlinskeVrste) {
+        for (const CRastlina& r : v.ziviPrimerkiTeVrste) {
+            const Tocka2i c = r.pozicijaMap2D;
+            // Near plants may stand in the last row or column of the area.
+            ASSERT_TRUE(c.x >= 25 && c.x <= 75 && c.y >= 25 && c.y <= 75) << c.x << "," << c.y;
+            EXPECT_GE(r.pozicija3D.x, 25.0f * c.x);
+            EXPECT_LT(r.pozicija3D.x, 25.0f * (c.x + 1));
+            EXPECT_GE(r.pozicija3D.z, 25.0f * c.y);
+            EXPECT_LT(r.pozicija3D.z, 25.0f * (c.y + 1));
+            EXPECT_TRUE(teren.jeNadVodo(r.pozicija3D));
+            EXPECT_GE(r.prodornost, 0.0f);
+            EXPECT_LE(r.prodornost, 1.0f);
+            EXPECT_LT(r.trenutnaStarost, r.umreNaKoraku);
+            ++skupaj;
+        }
+    }
+    EXPECT_GT(skupaj, 1000u);
+    EXPECT_EQ(static_cast<int>(skupaj), sim.getEntitiesStatistics()->stTrenutnoZivih);
+}
