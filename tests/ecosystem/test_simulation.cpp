@@ -346,13 +346,12 @@ TEST_F(Korak, QuickNeighbourSearchAgreesWithTheGridSearch)
                 ostale.push_back(r);
             }
         }
-        for (CRastlina* r : ostale) {
-            const bool hitro = lf.imaDominantnegaSoseda(*r);
-            lf.koncajIskanjeSosedov();
-            ASSERT_EQ(hitro, lf.imaDominantnegaSoseda(*r)) << "round " << krog;
-            lf.pripraviIskanjeSosedov();
-        }
+        std::vector<bool> hitro;
+        for (CRastlina* r : ostale)
+            hitro.push_back(lf.imaDominantnegaSoseda(*r));
         lf.koncajIskanjeSosedov();
+        for (size_t i = 0; i < ostale.size(); ++i)
+            ASSERT_EQ(hitro[i], lf.imaDominantnegaSoseda(*ostale[i])) << "round " << krog << " plant " << i;
         vse = ostale;
     }
 }
