@@ -62,7 +62,13 @@ GLuint bindTexture(QOpenGLContext* context, const QImage& image, GLint internalF
     if (!current.ok())
         return 0;
 
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    // An image larger than the GL can hold is scaled down to fit.
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    QImage fitted = image;
+    if (maxSize > 0 && (image.width() > maxSize || image.height() > maxSize))
+        fitted = image.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage rgba = fitted.convertToFormat(QImage::Format_RGBA8888).mirrored();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
