@@ -19,7 +19,10 @@
 // live plants. The population is grown from a fresh simulation with the
 // default species and seeds; the state at each size is saved once and
 // loaded again before every timed step, so that every iteration times the
-// same step. Run one size per process to read its peak memory:
+// same step. us_per_plant_step is the step's time divided by the live
+// plants before it (the step itself adds about a quarter more). peak_MB is
+// the process's peak resident memory so far, growing and loading included;
+// run one size per process to read it for that size:
 //   gorvani_bench --benchmark_filter='BM_SimulationStep/100000'
 
 namespace {
