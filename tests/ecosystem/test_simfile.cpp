@@ -308,6 +308,19 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(GetCapturedStderr(), "Number of species size mismatch!\n");
     EXPECT_EQ(shrani(sim, "potem.sim"), prej);
 
+    // A file far larger than any simulation writes is not read at all.
+    {
+        QFile velika(QString::fromStdString(pot("velika.sim")));
+        ASSERT_TRUE(velika.open(QIODevice::WriteOnly));
+        velika.write("7\n2\n");
+        ASSERT_TRUE(velika.resize((qint64(1) << 30) + 1));
+    }
+    CaptureStderr();
+    sim.loadSimulation(pot("velika.sim"));
+    EXPECT_NE(GetCapturedStderr().find("too large"), std::string::npos);
+    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+    QFile::remove(QString::fromStdString(pot("velika.sim")));
+
     // The sound file itself is taken.
     CaptureStdout();
     sim.loadSimulation(pot("dobra.sim"));

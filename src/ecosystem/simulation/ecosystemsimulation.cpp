@@ -398,6 +398,13 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
 {
     QFile datoteka(QString::fromLocal8Bit(filename.c_str()));
     const bool odprta = datoteka.open(QIODevice::ReadOnly);
+    // Far more than any simulation writes (about 150 bytes a plant); a file
+    // beyond it is not read into memory at all.
+    const qint64 najvecjaVelikost = qint64(1) << 30;
+    if (odprta && datoteka.size() > najvecjaVelikost) {
+        zavrni(filename, "it is too large");
+        return;
+    }
     const QByteArray vsebina = odprta ? datoteka.readAll() : QByteArray();
     datoteka.close();
 
