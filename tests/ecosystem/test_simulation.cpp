@@ -69,7 +69,7 @@ protected:
         return r;
     }
 
-    std::list<CRastlina>& rastline() { return sim.rastlinskeVrste[0].ziviPrimerkiTeVrste; }
+    auto& rastline() { return sim.rastlinskeVrste[0].ziviPrimerkiTeVrste; }
 
     std::unique_ptr<ecosystem::data::CTerrainData> teren;
     CEcosystemSimulation sim;

@@ -155,7 +155,7 @@ void CEcosystemSimulation::pobijRastline()
 {
     lifeFactors.pripraviIskanjeSosedov();
     for (CVrstaRastlin& v : rastlinskeVrste) {
-        std::list<CRastlina>& seznam = v.ziviPrimerkiTeVrste;
+        auto& seznam = v.ziviPrimerkiTeVrste;
         for (auto it = seznam.begin(); it != seznam.end();) {
             if (umreSedaj(*it))
                 it = seznam.erase(it);

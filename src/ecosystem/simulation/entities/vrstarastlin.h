@@ -1,6 +1,7 @@
 #ifndef ECOSYSTEM_SIMULATIONENTITIES_VRSTARASTLIN_H
 #define ECOSYSTEM_SIMULATIONENTITIES_VRSTARASTLIN_H
 
+#include "ecosystem/simulation/entities/bazenrastlin.h"
 #include "ecosystem/simulation/entities/pogoj.h"
 #include "ecosystem/simulation/entities/rastlina.h"
 #include "ecosystem/tocka2i.h"
@@ -60,7 +61,8 @@ public:
     float komulacijaSemen;
     float komulacijaPrihajajocihRastlin;
     data::CTerrainData* terrainData;
-    std::list<CRastlina> ziviPrimerkiTeVrste;
+    // Its elements are kept together in a pool of the list's own.
+    std::list<CRastlina, AlokatorRastlin<CRastlina>> ziviPrimerkiTeVrste;
     statistics::CEntitiesStatistics* entitiesStatistics;
 
     // How many cells around a plant the competition test searches.
