@@ -105,14 +105,19 @@ bool LifeFactors::imaDominantnegaSosedaVMrezi(const CRastlina& p) const
     return false;
 }
 
-int LifeFactors::pas(const Celica& c, float x) const
+int LifeFactors::pas(float od, float x)
 {
     // Plants read from a file may stand outside their cell's square; they
-    // go to the first or last strip, which keeps the strips in x order.
-    const float d = x - c.x0;
+    // go to the first or last strip, which keeps the strips in order.
+    const float d = (x - od) / sirinaPasu;
     if (!(d >= 0.0f))
         return 0;
     return d >= stPasov ? stPasov - 1 : static_cast<int>(d);
+}
+
+int LifeFactors::predal(const Celica& c, float x, float z)
+{
+    return pas(c.z0, z) * stPasov + pas(c.x0, x);
 }
 
 template <typename F>
@@ -135,9 +140,16 @@ void LifeFactors::zaObsegIskanja(const CRastlina& p, F obisci) const
             const float d = (p.trenutniRadij + c.najvecjiRadij) * 1.0001f + 0.001f;
             if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
                 continue;
-            const int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
-            if (obisci(pasovi[pas(c, px - d)], pasovi[pas(c, px + d) + 1], d))
-                return;
+            const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+            const int sx0 = pas(c.x0, px - d);
+            const int sx1 = pas(c.x0, px + d);
+            for (int sz = pas(c.z0, pz - d), sz1 = pas(c.z0, pz + d); sz <= sz1; ++sz) {
+                for (int sx = sx0; sx <= sx1; ++sx) {
+                    const int b = sz * stPasov + sx;
+                    if (obisci(predali[b], predali[b + 1], d))
+                        return;
+                }
+            }
         }
     }
 }
@@ -151,9 +163,13 @@ bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
     zaObsegIskanja(p, [&](int prvi, int zadnji, float d) {
         for (int k = prvi; k < zadnji; ++k) {
             const Sosed& s = sosedje[k];
-            if (!(s.utez >= utezP) || std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
+            // A square is sorted by weight, strongest first: past the first
+            // plant too weak to dominate, none in the square can.
+            if (!(s.utez >= utezP))
+                break;
+            if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
                 continue;
-            if (s.rastlina == &p)
+            if (s.rastlina == &p || !s.rastlina)
                 continue;
             if (CRastlina::krosnjiSePrekrivata(p.pozicija3D, p.trenutniRadij, vilgo::Tocka(s.x, s.y, s.z),
                                                s.radij)) {
@@ -179,11 +195,12 @@ void LifeFactors::pripraviIskanjeSosedov()
     sosedje.clear();
     sosedje.reserve(skupaj);
     celice.resize(stCelic);
-    zacetkiPasov.resize(static_cast<size_t>(stCelic) * (stPasov + 1));
+    zacetkiPredalov.resize(static_cast<size_t>(stCelic) * (stPredalov + 1));
 
     for (int i = 0; i < stCelic; ++i) {
         Celica& c = celice[i];
         c.x0 = teren.pTerrainVertexData[i].pos.x;
+        c.z0 = teren.pTerrainVertexData[i].pos.z;
         c.najvecjiRadij = 0.0f;
         c.najvecjaUtez = -INFINITY;
         c.najmanjsiZ = INFINITY;
@@ -196,15 +213,22 @@ void LifeFactors::pripraviIskanjeSosedov()
             c.najmanjsiZ = std::min(c.najmanjsiZ, r->pozicija3D.z);
             c.najvecjiZ = std::max(c.najvecjiZ, r->pozicija3D.z);
         }
-        std::sort(sosedje.begin() + zacetek, sosedje.end(),
-                  [](const Sosed& a, const Sosed& b) { return a.x < b.x; });
-        int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
-        int s = 0;
+        // By square, and in a square the strongest first; a weight that is
+        // not a number dominates nothing and goes last.
+        std::sort(sosedje.begin() + zacetek, sosedje.end(), [&c](const Sosed& a, const Sosed& b) {
+            const int pa = predal(c, a.x, a.z);
+            const int pb = predal(c, b.x, b.z);
+            if (pa != pb)
+                return pa < pb;
+            return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
+        });
+        int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+        int b = 0;
         for (size_t k = zacetek; k < sosedje.size(); ++k)
-            for (const int p = pas(c, sosedje[k].x); s <= p; ++s)
-                pasovi[s] = static_cast<int>(k);
-        for (; s <= stPasov; ++s)
-            pasovi[s] = static_cast<int>(sosedje.size());
+            for (const int p = predal(c, sosedje[k].x, sosedje[k].z); b <= p; ++b)
+                predali[b] = static_cast<int>(k);
+        for (; b <= stPredalov; ++b)
+            predali[b] = static_cast<int>(sosedje.size());
     }
     iskanjePripravljeno = true;
 }
@@ -219,11 +243,11 @@ void LifeFactors::odstraniIzIskanja(const CRastlina& r)
     if (!iskanjePripravljeno)
         return;
     const int i = r.pozicijaMap2D.y * r.vrstaRastline->terrainData->stTockX + r.pozicijaMap2D.x;
-    const int* pasovi = zacetkiPasov.data() + static_cast<size_t>(i) * (stPasov + 1);
-    const int s = pas(celice[i], r.pozicija3D.x);
-    for (int k = pasovi[s]; k < pasovi[s + 1]; ++k) {
+    const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+    const int b = predal(celice[i], r.pozicija3D.x, r.pozicija3D.z);
+    for (int k = predali[b]; k < predali[b + 1]; ++k) {
         if (sosedje[k].rastlina == &r) {
-            sosedje[k].utez = -INFINITY;
+            sosedje[k].rastlina = nullptr;
             return;
         }
     }

@@ -40,8 +40,9 @@ public:
 
     // For one killing pass, in which no plant moves, grows or gains
     // strength: a compact copy of the per-cell grid, each cell's plants
-    // sorted by x, so that the competition test reads only the plants near
-    // enough to overlap. Plants that die during the pass must be taken out
+    // in strips along x and strongest first, so that the competition test
+    // reads only the plants near enough to overlap and strong enough to
+    // dominate. Plants that die during the pass must be taken out
     // with odstraniIzIskanja.
     void pripraviIskanjeSosedov();
     void koncajIskanjeSosedov();
@@ -57,7 +58,7 @@ public:
     std::vector<simulationEntities::CVrstaRastlin>* rastlinskeVrste;
 
 private:
-    // One plant of the search copy; a removed plant has a weight of -inf.
+    // One plant of the search copy; a removed plant has no plant pointer.
     struct Sosed
     {
         float x;
@@ -68,11 +69,13 @@ private:
         const simulationEntities::CRastlina* rastlina;
     };
     // A cell of the search copy: bounds of its plants. Its plants lie in
-    // sosedje sorted by x, in strips one metre wide: strip s of cell c
-    // starts at zacetkiPasov[c * (stPasov + 1) + s].
+    // sosedje in squares of sirinaPasu metres (stPasov along x times stPasov
+    // along z, by rows), each square strongest first: square b of cell c
+    // starts at zacetkiPredalov[c * (stPredalov + 1) + b].
     struct Celica
     {
         float x0;
+        float z0;
         float najvecjiRadij;
         float najvecjaUtez;
         float najmanjsiZ;
@@ -81,17 +84,23 @@ private:
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
     bool imaDominantnegaSosedaVKopiji(const simulationEntities::CRastlina& rastlina) const;
-    // Calls obisci(first, last) with the range of sosedje that the
-    // competition test of the plant reads in each cell it searches.
+    // Calls obisci(first, last, margin) with each square of sosedje that the
+    // competition test of the plant reads in the cells it searches, until
+    // obisci returns true.
     template <typename F>
     void zaObsegIskanja(const simulationEntities::CRastlina& rastlina, F obisci) const;
-    int pas(const Celica& c, float x) const;
+    // The strip along one axis of a coordinate x in a cell starting at od,
+    // and the square of a position.
+    static int pas(float od, float x);
+    static int predal(const Celica& c, float x, float z);
 
-    static const int stPasov = 25;
+    static const int stPasov = 5;
+    static constexpr float sirinaPasu = 5.0f;
+    static const int stPredalov = stPasov * stPasov;
     bool iskanjePripravljeno = false;
     std::vector<Sosed> sosedje;
     std::vector<Celica> celice;
-    std::vector<int> zacetkiPasov;
+    std::vector<int> zacetkiPredalov;
 };
 
 } // namespace ecosystem
