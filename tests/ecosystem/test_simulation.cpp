@@ -207,6 +207,47 @@ TEST_F(Korak, EqualNeighboursDominateEachOther)
     preveriMrezo(sim);
 }
 
+TEST_F(Korak, AWeakPlantSeesOnlyTheStrongerNeighboursStillAliveAtItsTest)
+{
+    // c, tested last, is overlapped by the stronger a and b, tested before
+    // it; a and b do not overlap each other. Whichever of them die of age
+    // before c's test no longer dominate it.
+    struct Primer { bool aUmre, bUmre, cDominirana; };
+    const Primer primeri[] = {
+        {false, false, true}, {true, false, true}, {false, true, true}, {true, true, false}};
+    for (const Primer& p : primeri) {
+        rastline().clear();
+        for (int k = 0; k < 10000; ++k)
+            sim.rastlinePoTerenu[k].clear();
+        CRastlina& a = posadi(50, 50, -3.0f);
+        CRastlina& b = posadi(50, 50, 3.0f);
+        CRastlina& c = posadi(50, 50);
+        a.trenutnaMoc = b.trenutnaMoc = 0.9f;
+        c.trenutnaMoc = 0.1f;
+        a.trenutniRadij = b.trenutniRadij = 1.5f;
+        if (p.aUmre)
+            a.umreNaKoraku = 0.0f;
+        if (p.bUmre)
+            b.umreNaKoraku = 0.0f;
+        sim.pobijRastline();
+        EXPECT_EQ(c.jeDominirana, p.cDominirana) << p.aUmre << p.bUmre;
+        EXPECT_EQ(rastline().size(), 3u - p.aUmre - p.bUmre);
+    }
+}
+
+TEST_F(Korak, CompetitionSeesOnlyThePlantsOfTheGrid)
+{
+    // A plant of the list left out of the grid is seen by no one, though it
+    // still searches the grid itself.
+    CRastlina& a = posadi(50, 50);
+    CRastlina& b = posadi(50, 50, 1.0f);
+    auto& celica = sim.rastlinePoTerenu[50 * 100 + 50];
+    celica.erase(std::find(celica.begin(), celica.end(), &a));
+    sim.pobijRastline();
+    EXPECT_TRUE(a.jeDominirana);
+    EXPECT_FALSE(b.jeDominirana);
+}
+
 TEST_F(Korak, WeakerPlantIsDominatedOnlyByAStrongerOverlappingCrown)
 {
     struct Primer { float mocB, razdalja; bool aDominirana, bDominirana; };

@@ -27,6 +27,7 @@ void LifeFactors::setRastlinePoTerenu(std::vector<CRastlina*>* rastlinePoTerenu_
 
 bool LifeFactors::umreSedaj(CRastlina& rastlina)
 {
+    zacniPreskus(rastlina);
     const bool ostalo = umreZaradiStarosti(rastlina) || umreZaradiSibkosti(rastlina);
 
     // Drawn in this order up to the first that reports death; they keep
@@ -73,12 +74,11 @@ struct Obmocje
     int x0, x1, y0, y1;
 };
 
-Obmocje obmocjeIskanja(const CRastlina& p)
+Obmocje obmocjeIskanja(int x, int y, const data::CTerrainData& teren)
 {
-    const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
     const int e = CVrstaRastlin::maxStKvadratovNajdemRadijSoseda;
-    return {std::max(p.pozicijaMap2D.x - e, 0), std::min(p.pozicijaMap2D.x + e, teren.stTockX - 1),
-            std::max(p.pozicijaMap2D.y - e, 0), std::min(p.pozicijaMap2D.y + e, teren.stTockY - 1)};
+    return {std::max(x - e, 0), std::min(x + e, teren.stTockX - 1), std::max(y - e, 0),
+            std::min(y + e, teren.stTockY - 1)};
 }
 
 } // namespace
@@ -91,7 +91,7 @@ bool LifeFactors::imaDominantnegaSoseda(const CRastlina& p) const
 bool LifeFactors::imaDominantnegaSosedaVMrezi(const CRastlina& p) const
 {
     const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
-    const Obmocje o = obmocjeIskanja(p);
+    const Obmocje o = obmocjeIskanja(p.pozicijaMap2D.x, p.pozicijaMap2D.y, teren);
     const float utezP = utez(p);
 
     for (int y = o.y0; y <= o.y1; ++y) {
@@ -105,39 +105,27 @@ bool LifeFactors::imaDominantnegaSosedaVMrezi(const CRastlina& p) const
     return false;
 }
 
-int LifeFactors::pas(float od, float x)
+LifeFactors::Poizvedba LifeFactors::poizvedba(const CRastlina& p)
 {
-    // Plants read from a file may stand outside their cell's square; they
-    // go to the first or last strip, which keeps the strips in order.
-    const float d = (x - od) / sirinaPasu;
-    if (!(d >= 0.0f))
-        return 0;
-    return d >= stPasov ? stPasov - 1 : static_cast<int>(d);
-}
-
-int LifeFactors::predal(const Celica& c, float x, float z)
-{
-    return pas(c.z0, z) * stPasov + pas(c.x0, x);
+    return Poizvedba{p.pozicijaMap2D.x, p.pozicijaMap2D.y, p.pozicija3D, utez(p), p.trenutniRadij, &p};
 }
 
 template <typename F>
-void LifeFactors::zaObsegIskanja(const CRastlina& p, F obisci) const
+void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& teren, F najden) const
 {
-    const data::CTerrainData& teren = *p.vrstaRastline->terrainData;
-    const Obmocje o = obmocjeIskanja(p);
-    const float utezP = utez(p);
-    const float px = p.pozicija3D.x;
-    const float pz = p.pozicija3D.z;
+    const Obmocje o = obmocjeIskanja(p.x, p.y, teren);
+    const float px = p.pozicija.x;
+    const float pz = p.pozicija.z;
 
     for (int y = o.y0; y <= o.y1; ++y) {
         for (int x = o.x0; x <= o.x1; ++x) {
             const int i = y * teren.stTockX + x;
             const Celica& c = celice[i];
-            if (!(c.najvecjaUtez >= utezP))
+            if (!(c.najvecjaUtez >= p.utez))
                 continue;
             // Crowns that overlap are closer than the sum of their radii on
             // every axis; the margin covers the rounding of the distance.
-            const float d = (p.trenutniRadij + c.najvecjiRadij) * 1.0001f + 0.001f;
+            const float d = (p.radij + c.najvecjiRadij) * 1.0001f + 0.001f;
             if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
                 continue;
             const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
@@ -146,8 +134,22 @@ void LifeFactors::zaObsegIskanja(const CRastlina& p, F obisci) const
             for (int sz = pas(c.z0, pz - d), sz1 = pas(c.z0, pz + d); sz <= sz1; ++sz) {
                 for (int sx = sx0; sx <= sx1; ++sx) {
                     const int b = sz * stPasov + sx;
-                    if (obisci(predali[b], predali[b + 1], d))
-                        return;
+                    for (int k = predali[b]; k < predali[b + 1]; ++k) {
+                        const Sosed& s = sosedje[k];
+                        // A square is sorted by weight, strongest first: past
+                        // the first plant too weak to dominate, none in the
+                        // square can.
+                        if (!(s.utez >= p.utez))
+                            break;
+                        if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
+                            continue;
+                        if (s.rastlina == p.rastlina || !s.rastlina)
+                            continue;
+                        if (CRastlina::krosnjiSePrekrivata(p.pozicija, p.radij, vilgo::Tocka(s.x, s.y, s.z),
+                                                           s.radij)
+                            && najden(s))
+                            return;
+                    }
                 }
             }
         }
@@ -156,44 +158,89 @@ void LifeFactors::zaObsegIskanja(const CRastlina& p, F obisci) const
 
 bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
 {
-    const float utezP = utez(p);
-    const float px = p.pozicija3D.x;
-    const float pz = p.pozicija3D.z;
+    if (odlocitveVeljajo && trenutni < vrstniRed.size() && vrstniRed[trenutni] == &p) {
+        const int o = odlocitve[trenutni];
+        if (o == jeDominantna)
+            return true;
+        if (o == niDominantne)
+            return false;
+        // A neighbour that dominated it when the pass began and still lives.
+        if (sosedje[static_cast<size_t>(o)].rastlina)
+            return true;
+    }
     bool najden = false;
-    zaObsegIskanja(p, [&](int prvi, int zadnji, float d) {
-        for (int k = prvi; k < zadnji; ++k) {
-            const Sosed& s = sosedje[k];
-            // A square is sorted by weight, strongest first: past the first
-            // plant too weak to dominate, none in the square can.
-            if (!(s.utez >= utezP))
-                break;
-            if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
-                continue;
-            if (s.rastlina == &p || !s.rastlina)
-                continue;
-            if (CRastlina::krosnjiSePrekrivata(p.pozicija3D, p.trenutniRadij, vilgo::Tocka(s.x, s.y, s.z),
-                                               s.radij)) {
-                najden = true;
-                return true;
-            }
-        }
-        return false;
+    zaDominantne(poizvedba(p), *p.vrstaRastline->terrainData, [&](const Sosed&) {
+        najden = true;
+        return true;
     });
     return najden;
+}
+
+bool LifeFactors::kopijaIzSeznamov(int stCelic, int sirina, std::vector<int>& zacetkiCelic)
+{
+    vrstniRed.clear();
+    for (const CVrstaRastlin& v : *rastlinskeVrste)
+        for (const CRastlina& r : v.ziviPrimerkiTeVrste)
+            vrstniRed.push_back(&r);
+    zacetkiCelic.assign(stCelic + 1, 0);
+    for (const CRastlina* r : vrstniRed) {
+        const Tocka2i c = r->pozicijaMap2D;
+        if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= stCelic / sirina)
+            return false;
+        ++zacetkiCelic[c.y * sirina + c.x + 1];
+    }
+    for (int i = 0; i < stCelic; ++i) {
+        if (static_cast<size_t>(zacetkiCelic[i + 1]) != rastlinePoTerenu[i].size())
+            return false;
+        zacetkiCelic[i + 1] += zacetkiCelic[i];
+    }
+    sosedje.resize(vrstniRed.size());
+    std::vector<int> mesto(zacetkiCelic.begin(), zacetkiCelic.end() - 1);
+    for (size_t k = 0; k < vrstniRed.size(); ++k) {
+        const CRastlina& r = *vrstniRed[k];
+        sosedje[mesto[r.pozicijaMap2D.y * sirina + r.pozicijaMap2D.x]++] = Sosed{
+            r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y, static_cast<int>(k), &r};
+    }
+    // The lists and the grid must hold the same plants in every cell.
+    std::vector<const CRastlina*> izSeznamov, izMreze;
+    for (int i = 0; i < stCelic; ++i) {
+        izSeznamov.clear();
+        for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
+            izSeznamov.push_back(sosedje[k].rastlina);
+        izMreze.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
+        std::sort(izSeznamov.begin(), izSeznamov.end());
+        std::sort(izMreze.begin(), izMreze.end());
+        if (izSeznamov != izMreze)
+            return false;
+    }
+    return true;
+}
+
+void LifeFactors::kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic)
+{
+    sosedje.clear();
+    zacetkiCelic.assign(1, 0);
+    for (int i = 0; i < stCelic; ++i) {
+        for (const CRastlina* r : rastlinePoTerenu[i])
+            sosedje.push_back(
+                Sosed{r->pozicija3D.x, r->pozicija3D.z, utez(*r), r->trenutniRadij, r->pozicija3D.y, -1, r});
+        zacetkiCelic.push_back(static_cast<int>(sosedje.size()));
+    }
 }
 
 void LifeFactors::pripraviIskanjeSosedov()
 {
     iskanjePripravljeno = false;
+    odlocitveVeljajo = false;
     if (!rastlinePoTerenu || !rastlinskeVrste || rastlinskeVrste->empty())
         return;
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
     const int stCelic = teren.stTockX * teren.stTockY;
-    size_t skupaj = 0;
-    for (int i = 0; i < stCelic; ++i)
-        skupaj += rastlinePoTerenu[i].size();
-    sosedje.clear();
-    sosedje.reserve(skupaj);
+    std::vector<int> zacetkiCelic;
+    // Taken from the lists, the copy knows the order of the killing.
+    const bool vVrstnemRedu = kopijaIzSeznamov(stCelic, teren.stTockX, zacetkiCelic);
+    if (!vVrstnemRedu)
+        kopijaIzMreze(stCelic, zacetkiCelic);
     celice.resize(stCelic);
     zacetkiPredalov.resize(static_cast<size_t>(stCelic) * (stPredalov + 1));
 
@@ -205,17 +252,17 @@ void LifeFactors::pripraviIskanjeSosedov()
         c.najvecjaUtez = -INFINITY;
         c.najmanjsiZ = INFINITY;
         c.najvecjiZ = -INFINITY;
-        const size_t zacetek = sosedje.size();
-        for (const CRastlina* r : rastlinePoTerenu[i]) {
-            sosedje.push_back(Sosed{r->pozicija3D.x, r->pozicija3D.z, utez(*r), r->trenutniRadij, r->pozicija3D.y, r});
-            c.najvecjiRadij = std::max(c.najvecjiRadij, r->trenutniRadij);
-            c.najvecjaUtez = std::max(c.najvecjaUtez, sosedje.back().utez);
-            c.najmanjsiZ = std::min(c.najmanjsiZ, r->pozicija3D.z);
-            c.najvecjiZ = std::max(c.najvecjiZ, r->pozicija3D.z);
+        const auto zacetek = sosedje.begin() + zacetkiCelic[i];
+        const auto konec = sosedje.begin() + zacetkiCelic[i + 1];
+        for (auto s = zacetek; s != konec; ++s) {
+            c.najvecjiRadij = std::max(c.najvecjiRadij, s->radij);
+            c.najvecjaUtez = std::max(c.najvecjaUtez, s->utez);
+            c.najmanjsiZ = std::min(c.najmanjsiZ, s->z);
+            c.najvecjiZ = std::max(c.najvecjiZ, s->z);
         }
         // By square, and in a square the strongest first; a weight that is
         // not a number dominates nothing and goes last.
-        std::sort(sosedje.begin() + zacetek, sosedje.end(), [&c](const Sosed& a, const Sosed& b) {
+        std::sort(zacetek, konec, [&c](const Sosed& a, const Sosed& b) {
             const int pa = predal(c, a.x, a.z);
             const int pb = predal(c, b.x, b.z);
             if (pa != pb)
@@ -224,24 +271,70 @@ void LifeFactors::pripraviIskanjeSosedov()
         });
         int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
         int b = 0;
-        for (size_t k = zacetek; k < sosedje.size(); ++k)
+        for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
             for (const int p = predal(c, sosedje[k].x, sosedje[k].z); b <= p; ++b)
-                predali[b] = static_cast<int>(k);
+                predali[b] = k;
         for (; b <= stPredalov; ++b)
-            predali[b] = static_cast<int>(sosedje.size());
+            predali[b] = zacetkiCelic[i + 1];
     }
     iskanjePripravljeno = true;
+    if (vVrstnemRedu)
+        pripraviOdlocitve(teren);
+}
+
+void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
+{
+    // Plants die during the pass only at their own test, in the order of
+    // the killing. A plant whose first dominant neighbour found is tested
+    // after it is dominated whatever happens before its test, and one
+    // without any dominant neighbour now never is. Of the others the
+    // neighbour found is kept: while it lives at the plant's test, the
+    // plant is dominated; only if it has died is the plant searched again.
+    // Walking the copy cell by cell keeps the search close.
+    odlocitve.assign(vrstniRed.size(), niDominantne);
+    for (int i = 0; i < teren.stTockX * teren.stTockY; ++i) {
+        for (int k = zacetkiPredalov[static_cast<size_t>(i) * (stPredalov + 1)];
+             k < zacetkiPredalov[static_cast<size_t>(i) * (stPredalov + 1) + stPredalov]; ++k) {
+            const Sosed& p = sosedje[k];
+            const Poizvedba q{i % teren.stTockX, i / teren.stTockX, vilgo::Tocka(p.x, p.y, p.z), p.utez, p.radij,
+                              p.rastlina};
+            int odlocitev = niDominantne;
+            zaDominantne(q, teren, [&](const Sosed& s) {
+                odlocitev = s.red > p.red ? jeDominantna : static_cast<int>(&s - sosedje.data());
+                return true;
+            });
+            odlocitve[p.red] = odlocitev;
+        }
+    }
+    naslednji = 0;
+    trenutni = vrstniRed.size();
+    odlocitveVeljajo = true;
+}
+
+void LifeFactors::zacniPreskus(const CRastlina& r)
+{
+    if (!odlocitveVeljajo)
+        return;
+    if (naslednji < vrstniRed.size() && vrstniRed[naslednji] == &r)
+        trenutni = naslednji++;
+    else
+        odlocitveVeljajo = false;
 }
 
 void LifeFactors::koncajIskanjeSosedov()
 {
     iskanjePripravljeno = false;
+    odlocitveVeljajo = false;
 }
 
 void LifeFactors::odstraniIzIskanja(const CRastlina& r)
 {
     if (!iskanjePripravljeno)
         return;
+    // Only the plant under test may go, or the decisions made in advance
+    // no longer hold.
+    if (odlocitveVeljajo && !(trenutni < vrstniRed.size() && vrstniRed[trenutni] == &r))
+        odlocitveVeljajo = false;
     const int i = r.pozicijaMap2D.y * r.vrstaRastline->terrainData->stTockX + r.pozicijaMap2D.x;
     const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
     const int b = predal(celice[i], r.pozicija3D.x, r.pozicija3D.z);

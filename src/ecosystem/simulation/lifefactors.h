@@ -58,7 +58,8 @@ public:
     std::vector<simulationEntities::CVrstaRastlin>* rastlinskeVrste;
 
 private:
-    // One plant of the search copy; a removed plant has no plant pointer.
+    // One plant of the search copy; red is its place in the order of the
+    // killing (-1 when unknown); a removed plant has no plant pointer.
     struct Sosed
     {
         float x;
@@ -66,6 +67,17 @@ private:
         float utez;
         float radij;
         float y;
+        int red;
+        const simulationEntities::CRastlina* rastlina;
+    };
+    // What the competition test needs of the plant tested.
+    struct Poizvedba
+    {
+        int x;
+        int y;
+        vilgo::Tocka pozicija;
+        float utez;
+        float radij;
         const simulationEntities::CRastlina* rastlina;
     };
     // A cell of the search copy: bounds of its plants. Its plants lie in
@@ -84,15 +96,33 @@ private:
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
     bool imaDominantnegaSosedaVKopiji(const simulationEntities::CRastlina& rastlina) const;
-    // Calls obisci(first, last, margin) with each square of sosedje that the
-    // competition test of the plant reads in the cells it searches, until
-    // obisci returns true.
+    static Poizvedba poizvedba(const simulationEntities::CRastlina& rastlina);
+    // Calls najden(neighbour) for each live plant of the search copy that
+    // dominates the plant tested, until najden returns true.
     template <typename F>
-    void zaObsegIskanja(const simulationEntities::CRastlina& rastlina, F obisci) const;
+    void zaDominantne(const Poizvedba& p, const data::CTerrainData& teren, F najden) const;
+    // The search copy, cell by cell: cell i is sosedje[zacetkiCelic[i]] up
+    // to sosedje[zacetkiCelic[i + 1]]. From the species' lists in the order
+    // of the killing (false when they and the grid disagree), or from the
+    // grid.
+    bool kopijaIzSeznamov(int stCelic, int sirina, std::vector<int>& zacetkiCelic);
+    void kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic);
+    // The competition tests decided before the killing where they can be.
+    void pripraviOdlocitve(const data::CTerrainData& teren);
+    // Called as the killing tests each plant, in the order of the lists.
+    void zacniPreskus(const simulationEntities::CRastlina& rastlina);
     // The strip along one axis of a coordinate x in a cell starting at od,
-    // and the square of a position.
-    static int pas(float od, float x);
-    static int predal(const Celica& c, float x, float z);
+    // and the square of a position. Plants read from a file may stand
+    // outside their cell's square; they go to the first or last strip,
+    // which keeps the strips in order.
+    static int pas(float od, float x)
+    {
+        const float d = (x - od) * (1.0f / sirinaPasu);
+        if (!(d >= 0.0f))
+            return 0;
+        return d >= stPasov ? stPasov - 1 : static_cast<int>(d);
+    }
+    static int predal(const Celica& c, float x, float z) { return pas(c.z0, z) * stPasov + pas(c.x0, x); }
 
     static const int stPasov = 5;
     static constexpr float sirinaPasu = 5.0f;
@@ -101,6 +131,18 @@ private:
     std::vector<Sosed> sosedje;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
+
+    // Decisions made in advance: the plants in the order of the killing,
+    // and for each whether it is dominated, is not, or else the place in
+    // sosedje of a neighbour that dominates it while it lives; valid only
+    // while the killing keeps to that order.
+    static constexpr int jeDominantna = -1;
+    static constexpr int niDominantne = -2;
+    std::vector<const simulationEntities::CRastlina*> vrstniRed;
+    std::vector<int> odlocitve;
+    bool odlocitveVeljajo = false;
+    size_t naslednji = 0;
+    size_t trenutni = 0;
 };
 
 } // namespace ecosystem
