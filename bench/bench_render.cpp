@@ -155,6 +155,11 @@ void BM_TreeEditFrame(benchmark::State& state)
     const int index = model.indexIzbranegaVilgesa;
     model.izbranoVilgo = model.izglediVilgesnihVrst[look];
     model.indexIzbranegaVilgesa = look;
+    // The whole tree, as the mode switch leaves it: an ecosystem frame
+    // before has set the look's growth to that of its last plant.
+    model.izbranoVilgo->pogled.animateGrow = false;
+    model.izbranoVilgo->pogled.wireframe = false;
+    model.izbranoVilgo->pogled.orbit = 0.0;
     model.singleRender = true;
     for (auto _ : state) {
         model.render();
