@@ -117,43 +117,60 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
     const float px = p.pozicija.x;
     const float pz = p.pozicija.z;
 
-    for (int y = o.y0; y <= o.y1; ++y) {
-        for (int x = o.x0; x <= o.x1; ++x) {
-            const int i = y * teren.stTockX + x;
-            const Celica& c = celice[i];
-            if (!(c.najvecjaUtez >= p.utez))
+    // The plants of one square; true when najden stops the search.
+    auto kvadrat = [&](int k, int konec, float d) {
+        for (; k < konec; ++k) {
+            const Sosed& s = sosedje[k];
+            // A square is sorted by weight, strongest first: past the first
+            // plant too weak to dominate, none in the square can.
+            if (!(s.utez >= p.utez))
+                return false;
+            if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
                 continue;
-            // Crowns that overlap are closer than the sum of their radii on
-            // every axis; the margin covers the rounding of the distance.
-            const float d = (p.radij + c.najvecjiRadij) * 1.0001f + 0.001f;
-            if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
+            if (s.rastlina == p.rastlina || !s.rastlina)
                 continue;
-            const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
-            const int sx0 = pas(c.x0, px - d);
-            const int sx1 = pas(c.x0, px + d);
-            for (int sz = pas(c.z0, pz - d), sz1 = pas(c.z0, pz + d); sz <= sz1; ++sz) {
-                for (int sx = sx0; sx <= sx1; ++sx) {
-                    const int b = sz * stPasov + sx;
-                    for (int k = predali[b]; k < predali[b + 1]; ++k) {
-                        const Sosed& s = sosedje[k];
-                        // A square is sorted by weight, strongest first: past
-                        // the first plant too weak to dominate, none in the
-                        // square can.
-                        if (!(s.utez >= p.utez))
-                            break;
-                        if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
-                            continue;
-                        if (s.rastlina == p.rastlina || !s.rastlina)
-                            continue;
-                        if (CRastlina::krosnjiSePrekrivata(p.pozicija, p.radij, vilgo::Tocka(s.x, s.y, s.z),
-                                                           s.radij)
-                            && najden(s))
-                            return;
-                    }
-                }
+            if (CRastlina::krosnjiSePrekrivata(p.pozicija, p.radij, vilgo::Tocka(s.x, s.y, s.z), s.radij)
+                && najden(s))
+                return true;
+        }
+        return false;
+    };
+    // The squares of a cell that the crown may reach, the plant's own square
+    // of its own cell first: a dominant neighbour, if any, is most likely
+    // there.
+    const bool vMrezi = p.x >= 0 && p.x < teren.stTockX && p.y >= 0 && p.y < teren.stTockY;
+    const int lastna = vMrezi ? p.y * teren.stTockX + p.x : -1;
+    auto celica = [&](int i) {
+        const Celica& c = celice[i];
+        if (!(c.najvecjaUtez >= p.utez))
+            return false;
+        // Crowns that overlap are closer than the sum of their radii on
+        // every axis; the margin covers the rounding of the distance.
+        const float d = (p.radij + c.najvecjiRadij) * 1.0001f + 0.001f;
+        if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
+            return false;
+        const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+        const int prvi = i == lastna ? predal(c, px, pz) : -1;
+        if (prvi >= 0 && kvadrat(predali[prvi], predali[prvi + 1], d))
+            return true;
+        const int sx0 = pas(c.x0, px - d);
+        const int sx1 = pas(c.x0, px + d);
+        for (int sz = pas(c.z0, pz - d), sz1 = pas(c.z0, pz + d); sz <= sz1; ++sz) {
+            for (int sx = sx0; sx <= sx1; ++sx) {
+                const int b = sz * stPasov + sx;
+                if (b != prvi && kvadrat(predali[b], predali[b + 1], d))
+                    return true;
             }
         }
-    }
+        return false;
+    };
+
+    if (vMrezi && celica(lastna))
+        return;
+    for (int y = o.y0; y <= o.y1; ++y)
+        for (int x = o.x0; x <= o.x1; ++x)
+            if (y * teren.stTockX + x != lastna && celica(y * teren.stTockX + x))
+                return;
 }
 
 bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
@@ -262,20 +279,29 @@ void LifeFactors::pripraviIskanjeSosedov()
         }
         // By square, and in a square the strongest first; a weight that is
         // not a number dominates nothing and goes last.
-        std::sort(zacetek, konec, [&c](const Sosed& a, const Sosed& b) {
-            const int pa = predal(c, a.x, a.z);
-            const int pb = predal(c, b.x, b.z);
-            if (pa != pb)
-                return pa < pb;
-            return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
-        });
+        const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
         int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
-        int b = 0;
-        for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
-            for (const int p = predal(c, sosedje[k].x, sosedje[k].z); b <= p; ++b)
-                predali[b] = k;
-        for (; b <= stPredalov; ++b)
-            predali[b] = zacetkiCelic[i + 1];
+        std::fill(predali, predali + stPredalov + 1, 0);
+        kvadrati.resize(n);
+        for (int k = 0; k < n; ++k) {
+            kvadrati[k] = predal(c, zacetek[k].x, zacetek[k].z);
+            ++predali[kvadrati[k] + 1];
+        }
+        predali[0] = zacetkiCelic[i];
+        for (int b = 0; b < stPredalov; ++b)
+            predali[b + 1] += predali[b];
+        razvrsceni.resize(n);
+        int mesta[stPredalov];
+        for (int b = 0; b < stPredalov; ++b)
+            mesta[b] = predali[b] - zacetkiCelic[i];
+        for (int k = 0; k < n; ++k)
+            razvrsceni[mesta[kvadrati[k]]++] = zacetek[k];
+        std::copy(razvrsceni.begin(), razvrsceni.end(), zacetek);
+        for (int b = 0; b < stPredalov; ++b)
+            std::sort(sosedje.begin() + predali[b], sosedje.begin() + predali[b + 1],
+                      [](const Sosed& a, const Sosed& b) {
+                          return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
+                      });
     }
     iskanjePripravljeno = true;
     if (vVrstnemRedu)

@@ -131,6 +131,9 @@ private:
     std::vector<Sosed> sosedje;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
+    // Room for sorting one cell into its squares.
+    std::vector<int> kvadrati;
+    std::vector<Sosed> razvrsceni;
 
     // Decisions made in advance: the plants in the order of the killing,
     // and for each whether it is dominated, is not, or else the place in
