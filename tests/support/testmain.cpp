@@ -3,13 +3,27 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef GORVANI_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int rc;
+    {
+        QApplication app(argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+#ifdef GORVANI_SANITIZE
+    // Look for leaks now, while the toolkit's and the driver's threads are
+    // idle: at exit they are being torn down while the leak checker stops
+    // them, which sometimes crashes the checker itself.
+    __lsan_do_leak_check();
+#endif
+    return rc;
 }
 
 #ifdef GORVANI_SANITIZE
