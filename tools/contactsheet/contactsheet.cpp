@@ -189,12 +189,12 @@ struct Tile
     QString caption;
 };
 
-Tile drawTile(OffscreenGl& gl, const Look& spec)
+Tile drawTile(OffscreenGl& gl, const Look& vrsta)
 {
     vilgo::Vilgo look;
     look.createKvadraticnePloskve();
     QString note;
-    if (spec.file[0] && !look.pdPrepared.loadParameters(spec.file))
+    if (vrsta.file[0] && !look.pdPrepared.loadParameters(vrsta.file))
         note = " (missing)";
     const bool textured = bindTextures(look);
     if (!textured)
@@ -228,7 +228,7 @@ Tile drawTile(OffscreenGl& gl, const Look& spec)
     Tile tile;
     tile.picture = gl.readPixels();
     tile.caption = QString("%1%2\n%3 strands, %4 m high")
-                       .arg(spec.name)
+                       .arg(vrsta.name)
                        .arg(note)
                        .arg(look.pdPrepared.stVsehZil)
                        .arg(height, 0, 'f', 1);
