@@ -8,6 +8,7 @@
 #include "ecosystem/render/objectculling.h"
 #include "ecosystem/simulation/ecosystemsimulation.h"
 #include "ecosystem/sporocilo.h"
+#include "gui/oglwidget.h"
 #include "support/offscreengl.h"
 #include "vilgo/vilgo.h"
 
@@ -26,22 +27,7 @@ namespace {
 // The GL state and projection that the program's view sets.
 void setUpLikeTheView()
 {
-    glShadeModel(GL_SMOOTH);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHT2);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLfloat ambient[4] = {1, 1, 1, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    glEnable(GL_TEXTURE_2D);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    gui::OglWidget::setupGlState();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(90, 1.0, 1, 30000);
