@@ -9,6 +9,9 @@
 // are read relative to the working directory, as the program does). The
 // default output is docs/species.png.
 
+#include "ecosystem/render/ecosystemrender.h"
+#include "ecosystem/render/gltexture.h"
+#include "gui/oglwidget.h"
 #include "support/offscreengl.h"
 #include "vilgo/vilgo.h"
 
@@ -64,27 +67,6 @@ struct Box
         }
     }
 };
-
-// The GL state that the program's view sets once for its context.
-void setViewState()
-{
-    glShadeModel(GL_SMOOTH);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHT2);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLfloat ambient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
-    glEnable(GL_TEXTURE_2D);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-}
 
 // Every vertex one centred frame of the look sends down, read back through
 // GL feedback under an orthographic projection of half-size r: the identity
@@ -143,42 +125,18 @@ QImage image(const std::string& name)
     return QImage(s);
 }
 
-// White and nearly white pixels become transparent white.
-void makeTransparent(QImage& img)
-{
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
-                img.setPixel(x, y, qRgba(255, 255, 255, 0));
-        }
-}
-
-GLuint upload(const QImage& img)
-{
-    const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888).mirrored();
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, rgba.width(), rgba.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                      rgba.constBits());
-    return name;
-}
-
 // Binds the look's bark and leaf images; a look whose images cannot be read
 // is drawn untextured. Returns whether both were bound.
-bool bindTextures(vilgo::Vilgo& look)
+bool bindTextures(QOpenGLContext* context, vilgo::Vilgo& look)
 {
     QImage bark = image(look.pdPrepared.barkTextureFileName);
     QImage leaf = image(look.pdPrepared.leafTextureFileName);
     if (bark.isNull() || leaf.isNull())
         return false;
-    makeTransparent(bark);
-    makeTransparent(leaf);
-    look.pogled.textureNames[0] = upload(bark);
-    look.pogled.textureNames[1] = upload(leaf);
+    ecosystem::render::EcosystemRender::makeTransparent(&bark);
+    ecosystem::render::EcosystemRender::makeTransparent(&leaf);
+    look.pogled.textureNames[0] = ecosystem::render::bindTexture(context, bark, GL_RGBA8);
+    look.pogled.textureNames[1] = ecosystem::render::bindTexture(context, leaf, GL_RGBA8);
     look.reloadIdTextures(true, true);
     return true;
 }
@@ -196,11 +154,11 @@ Tile drawTile(OffscreenGl& gl, const Look& vrsta)
     QString note;
     if (vrsta.file[0] && !look.pdPrepared.loadParameters(vrsta.file))
         note = " (missing)";
-    const bool textured = bindTextures(look);
+    const bool textured = bindTextures(gl.context(), look);
     if (!textured)
         note += " (untextured)";
 
-    setViewState();
+    gui::OglWidget::setupGlState();
     const Box box = measure(look, gl.width(), gl.height());
 
     // Centre the box and step back until its middle plane fits the vertical
