@@ -7,7 +7,7 @@
 //
 // Run it in the repository root (the species files and the images they name
 // are read relative to the working directory, as the program does). The
-// default output is docs/species.png.
+// default output is docs/treelooks.png.
 
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/render/gltexture.h"
@@ -204,7 +204,7 @@ Tile drawTile(OffscreenGl& gl, const Look& vrsta)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs/species.png");
+    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs/treelooks.png");
 
     OffscreenGl gl(TILE_W, TILE_H);
     if (!gl.valid()) {

@@ -5,7 +5,7 @@
 // writes itself. The images are drawn from fixed shapes, so every run writes
 // the same files.
 //
-// Usage: gorvani_species <output folder>
+// Usage: gorvani_treefiles <output folder>
 
 #include "vilgo/parametrivilgesa.h"
 
@@ -368,7 +368,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "Usage: gorvani_species <output folder>\n");
+        std::fprintf(stderr, "Usage: gorvani_treefiles <output folder>\n");
         return 2;
     }
     const QString mapa = QString::fromLocal8Bit(argv[1]);
