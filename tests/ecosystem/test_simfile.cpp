@@ -292,7 +292,7 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
         zapisi(pot("slaba.sim"), p.vsebina);
         CaptureStdout();
         CaptureStderr();
-        sim.loadSimulation(pot("slaba.sim"));
+        EXPECT_FALSE(sim.loadSimulation(pot("slaba.sim"))) << p.opis;
         const std::string izhod = GetCapturedStdout();
         const std::string napaka = GetCapturedStderr();
         EXPECT_NE(napaka.find(p.sporocilo), std::string::npos) << p.opis << ": " << napaka;
@@ -304,7 +304,7 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
 
     // A file that cannot be opened is refused the same way.
     CaptureStderr();
-    sim.loadSimulation(pot("ni.sim"));
+    EXPECT_FALSE(sim.loadSimulation(pot("ni.sim")));
     EXPECT_EQ(GetCapturedStderr(), "Number of species size mismatch!\n");
     EXPECT_EQ(shrani(sim, "potem.sim"), prej);
 
@@ -316,14 +316,14 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
         ASSERT_TRUE(velika.resize((qint64(1) << 30) + 1));
     }
     CaptureStderr();
-    sim.loadSimulation(pot("velika.sim"));
+    EXPECT_FALSE(sim.loadSimulation(pot("velika.sim")));
     EXPECT_NE(GetCapturedStderr().find("too large"), std::string::npos);
     EXPECT_EQ(shrani(sim, "potem.sim"), prej);
     QFile::remove(QString::fromStdString(pot("velika.sim")));
 
     // The sound file itself is taken.
     CaptureStdout();
-    sim.loadSimulation(pot("dobra.sim"));
+    EXPECT_TRUE(sim.loadSimulation(pot("dobra.sim")));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 4 plants successfouly loaded\n");
 }
 
@@ -334,7 +334,7 @@ TEST_F(SimFile, FailedSaveWritesNothingAndConfirmsNothing)
     // The target's folder does not exist.
     CaptureStdout();
     CaptureStderr();
-    sim.saveSimulation(pot("nikjer/a.sim"));
+    EXPECT_FALSE(sim.saveSimulation(pot("nikjer/a.sim")));
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_NE(GetCapturedStderr(), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pot("nikjer/a.sim"))));
@@ -343,7 +343,7 @@ TEST_F(SimFile, FailedSaveWritesNothingAndConfirmsNothing)
     ASSERT_TRUE(QDir(mapa.path()).mkdir("mapa.sim"));
     CaptureStdout();
     CaptureStderr();
-    sim.saveSimulation(pot("mapa.sim"));
+    EXPECT_FALSE(sim.saveSimulation(pot("mapa.sim")));
     EXPECT_EQ(GetCapturedStdout(), "");
     GetCapturedStderr();
     EXPECT_TRUE(QFileInfo(QString::fromStdString(pot("mapa.sim"))).isDir());

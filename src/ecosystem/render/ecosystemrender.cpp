@@ -541,15 +541,16 @@ void EcosystemRender::checkGlError(const char* message)
     }
 }
 
-void EcosystemRender::loadSimulation(const std::string& fileName)
+bool EcosystemRender::loadSimulation(const std::string& fileName)
 {
-    ecosystemSimulation->loadSimulation(fileName);
+    const bool loaded = ecosystemSimulation->loadSimulation(fileName);
     emit nrPlantsLivingChanged();
+    return loaded;
 }
 
-void EcosystemRender::saveSimulation(const std::string& fileName)
+bool EcosystemRender::saveSimulation(const std::string& fileName)
 {
-    ecosystemSimulation->saveSimulation(fileName);
+    return ecosystemSimulation->saveSimulation(fileName);
 }
 
 std::vector<std::uint64_t> EcosystemRender::getRandomGeneratorSeeds()

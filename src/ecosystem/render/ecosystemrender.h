@@ -179,8 +179,8 @@ public slots:
     void actionRender_less_often_skip_more_frames();
     void actionRender_more_often_skip_less_frames();
     void checkGlError(const char* message);
-    void loadSimulation(const std::string& fileName);
-    void saveSimulation(const std::string& fileName);
+    bool loadSimulation(const std::string& fileName);
+    bool saveSimulation(const std::string& fileName);
     std::vector<std::uint64_t> getRandomGeneratorSeeds();
     void setRandomGeneratorSeeds(const std::vector<std::uint64_t>& seeds);
     void toggleDisplaySky();

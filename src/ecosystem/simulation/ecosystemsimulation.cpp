@@ -326,7 +326,7 @@ void zavrni(const std::string& datoteka, const char* razlog)
 
 } // namespace
 
-void CEcosystemSimulation::saveSimulation(const std::string& fileName)
+bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
 {
     // Written beside the target and renamed over it only when complete, so
     // a failed write leaves an existing file untouched.
@@ -389,12 +389,13 @@ void CEcosystemSimulation::saveSimulation(const std::string& fileName)
     zapisano = zapisano && datoteka.commit();
     if (!zapisano) {
         std::cerr << "Could not save simulation to " << fileName << std::endl;
-        return;
+        return false;
     }
     std::cout << "Simulation @ step " << simulationStepNr << "successfouly saved" << std::endl;
+    return true;
 }
 
-void CEcosystemSimulation::loadSimulation(const std::string& filename)
+bool CEcosystemSimulation::loadSimulation(const std::string& filename)
 {
     QFile datoteka(QString::fromLocal8Bit(filename.c_str()));
     const bool odprta = datoteka.open(QIODevice::ReadOnly);
@@ -403,7 +404,7 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
     const qint64 najvecjaVelikost = qint64(1) << 30;
     if (odprta && datoteka.size() > najvecjaVelikost) {
         zavrni(filename, "it is too large");
-        return;
+        return false;
     }
     const QByteArray vsebina = odprta ? datoteka.readAll() : QByteArray();
     datoteka.close();
@@ -416,16 +417,16 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
             stVrst = 0;
         if (stVrst != static_cast<int>(rastlinskeVrste.size())) {
             std::cerr << "Number of species size mismatch!" << std::endl;
-            return;
+            return false;
         }
     }
     if (!odprta) {
         zavrni(filename, "it cannot be read");
-        return;
+        return false;
     }
     if (!terrainData) {
         zavrni(filename, "there is no terrain to place the plants on");
-        return;
+        return false;
     }
 
     // The file is read twice: the first time only to check it whole, the
@@ -504,7 +505,7 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
     };
     if (const char* razlog = beri(false)) {
         zavrni(filename, razlog);
-        return;
+        return false;
     }
     beri(true);
 
@@ -528,6 +529,7 @@ void CEcosystemSimulation::loadSimulation(const std::string& filename)
     std::cout << "Simulation @ step " << simulationStepNr << " with " << skupaj
               << " plants successfouly loaded" << std::endl;
     saveStatistics(0, 0, 0, 0);
+    return true;
 }
 
 } // namespace ecosystem

@@ -58,8 +58,10 @@ public:
     // The simulation file. Both report on standard output and standard error
     // only. A file that fails validation changes nothing; a failed write
     // leaves any existing file as it was.
-    void saveSimulation(const std::string& fileName);
-    void loadSimulation(const std::string& filename);
+    // Both report whether the file was written or taken over; a refused or
+    // unwritable file leaves the simulation (and an existing file) as it was.
+    bool saveSimulation(const std::string& fileName);
+    bool loadSimulation(const std::string& filename);
 
     // The thirteen random streams, in their fixed order.
     void createSeeds();
