@@ -1,0 +1,83 @@
+#ifndef GORVANI_TESTS_GUI_MAINWINDOWFIXTURE_H
+#define GORVANI_TESTS_GUI_MAINWINDOWFIXTURE_H
+
+// The real main window on the screen, as the program shows it, with the
+// messages it shows to the user recorded and its modal dialogs answered by
+// the test.
+
+#include "ecosystem/sporocilo.h"
+#include "gui/mainwindow.h"
+#include "gui/oglwidget.h"
+#include "gui/userprompts.h"
+#include "test_oglwidget_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Makes the window the active one, as the application sees it (the toolkit
+// learns it a little after the window system), and says whether it is.
+inline bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return runUntil([window] { return QApplication::activeWindow() == window; });
+}
+
+inline QAction* action(gui::MainWindow& window, const char* name)
+{
+    QAction* a = window.findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+// A main window on the screen, its first view initialised.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ecosystem::nastaviPrikazSporocil([this](const QString& title, const QString& text) {
+            messages.push_back((title + ": " + text).toStdString());
+        });
+        window = std::make_unique<gui::MainWindow>();
+        ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
+        ASSERT_NE(window->currentModel, nullptr);
+        runFor(50);
+        messages.clear(); // what the model said while it was made
+    }
+    void TearDown() override
+    {
+        gui::setDialogAnswerer({});
+        window.reset();
+        ecosystem::nastaviPrikazSporocil({});
+    }
+
+    // The window's modal dialogs are answered by act: each dialog is shown
+    // on the screen (a child of the main window) and handed to it, and what act leaves as the dialog's
+    // result is what the modal run returns. The dialogs are counted.
+    void answerDialogs(std::function<void(QDialog&)> act)
+    {
+        gui::setDialogAnswerer([this, act](QDialog& dialog) {
+            ++dialogsRun;
+            EXPECT_EQ(dialog.parentWidget(), window.get());
+            dialog.show();
+            EXPECT_TRUE(activate(&dialog));
+            act(dialog);
+            return dialog.result();
+        });
+    }
+
+    std::unique_ptr<gui::MainWindow> window;
+    std::vector<std::string> messages;
+    int dialogsRun = 0;
+};
+
+#endif
