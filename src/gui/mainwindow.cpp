@@ -2,8 +2,13 @@
 
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
+#include "gui/about.h"
+#include "gui/help.h"
 #include "gui/oglwidget.h"
+#include "gui/plantarea.h"
+#include "gui/randomgeneratorseedseditor.h"
 #include "gui/timekeeper.h"
+#include "gui/userprompts.h"
 #include "gui/viewhandler.h"
 
 #include <QDockWidget>
@@ -136,12 +141,47 @@ void MainWindow::on_actionShow_statistics_triggered()
     // The statistics plot is not part of the program yet.
 }
 
-// The plant area, random seeds, Help and About windows are not part of the
-// program yet; their entries show nothing.
-void MainWindow::on_actionSet_plant_area_triggered() {}
-void MainWindow::on_actionEdit_random_generator_seeds_triggered() {}
-void MainWindow::on_actionUsage_triggered() {}
-void MainWindow::on_actionAbout_triggered() {}
+// The entries are connected by name when the form is built, so they can be
+// triggered before the first view has made the model.
+void MainWindow::on_actionSet_plant_area_triggered()
+{
+    if (!currentModel)
+        return;
+    PlantArea dialog(this);
+    // Filled before they are linked: opening the dialog changes nothing.
+    dialog.minX->setValue(currentModel->getLupaMinX());
+    dialog.maxX->setValue(currentModel->getLupaMaxX());
+    dialog.minY->setValue(currentModel->getLupaMinY());
+    dialog.maxY->setValue(currentModel->getLupaMaxY());
+    connect(dialog.minX, &QSpinBox::valueChanged, currentModel, &EcosystemRender::setLupaMinX);
+    connect(dialog.maxX, &QSpinBox::valueChanged, currentModel, &EcosystemRender::setLupaMaxX);
+    connect(dialog.minY, &QSpinBox::valueChanged, currentModel, &EcosystemRender::setLupaMinY);
+    connect(dialog.maxY, &QSpinBox::valueChanged, currentModel, &EcosystemRender::setLupaMaxY);
+    runDialog(dialog);
+}
+
+void MainWindow::on_actionEdit_random_generator_seeds_triggered()
+{
+    if (!currentModel)
+        return;
+    RandomGeneratorSeedsEditor editor(this);
+    connect(&editor, &RandomGeneratorSeedsEditor::updateSeeds,
+            currentModel, &EcosystemRender::setRandomGeneratorSeeds);
+    editor.setSeeds(currentModel->getRandomGeneratorSeeds());
+    runDialog(editor);
+}
+
+void MainWindow::on_actionUsage_triggered()
+{
+    Help help(this);
+    runDialog(help);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    About about(this);
+    runDialog(about);
+}
 
 void MainWindow::cycleView() {}
 

@@ -1,0 +1,12 @@
+#include "gui/help.h"
+
+namespace gui {
+
+Help::Help(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+}
+
+Help::~Help() = default;
+
+} // namespace gui
