@@ -1,4 +1,5 @@
 #include "gui/mainwindow.h"
+#include "gui/translation.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,10 +20,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
 
-    // Without a translation for the locale the interface stays English.
     QTranslator translator;
-    (void)translator.load(QStringLiteral(":/gui/translations/lunask_") + QLocale::system().name());
-    app.installTranslator(&translator);
+    gui::installTranslation(translator, QLocale::system());
 
     QSplashScreen* splash = new QSplashScreen(QPixmap(QStringLiteral(":/gui/icons/icons/splash.png")));
     splash->show();

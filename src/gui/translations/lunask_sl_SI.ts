@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl_SI">
 <context>
+    <name>About</name>
+    <message>
+        <location filename="../about.ui" line="14"/>
+        <source>About Lunask</source>
+        <translation>O programu Lunask</translation>
+    </message>
+    <message>
+        <location filename="../about.ui" line="59"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:18px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:xx-large; font-weight:600;&quot;&gt;Gorvani&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Version 1.0.0.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Gorvani is an OpenGL application for modeling, rendering, animation and simulation of natural tree ecosystem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:18px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:xx-large; font-weight:600;&quot;&gt;Gorvani&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Različica 1.0.0.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Gorvani je program OpenGL za modeliranje, upodabljanje, animacijo in simulacijo naravnih drevesnih ekosistemov.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../about.ui" line="97"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../help.ui" line="14"/>
+        <source>Gorvani Help</source>
+        <translation>Pomoč za Gorvani</translation>
+    </message>
+    <message>
+        <location filename="../help.ui" line="44"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:21pt; font-weight:600;&quot;&gt;TREES&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;TREE MODEL AND TERMS&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Tree&lt;/span&gt; is rendered using a geometrical model.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Geometry&lt;/span&gt; is mainly modelled using &lt;span style=&quot; font-weight:600;&quot;&gt;branch thickness&lt;/span&gt; (strand) distribution and &lt;span style=&quot; font-weight:600;&quot;&gt;branching angles&lt;/span&gt;. One branch splits in &lt;span style=&quot; font-weight:600;&quot;&gt;major&lt;/span&gt; and &lt;span style=&quot; font-weight:600;&quot;&gt;minor&lt;/span&gt; subbranches.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Major branch&lt;/span&gt; is a thicker subbranch.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Distribution&lt;/span&gt; is determined using Gravelius and Weibull orders.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravelius order&lt;/span&gt; is increased for every minor branch.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Weibull order&lt;/span&gt; is increased for every subbranch.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Base trunk&lt;/span&gt; has Gravelius order 0 and Weibull increasing upwards.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Branching angle&lt;/span&gt; is angle between both subbranches.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Length of a branch&lt;/span&gt; is designed according to length of its successor branch.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravimorphism&lt;/span&gt; is gravity impact on branches to grow horizontally up or down.&lt;/p&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;USAGE INSTRUCTIONS&lt;/span&gt;&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;design tree strands distribution.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;design tree branching angles.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;modify branch lengths and perhaps apply some gravimorphism.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;edit aditional advanced properties.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;NAVIGATION&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Camera is navigated trough mouse and keyboard:&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;left button+move: moves camera.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;right button+move: rotates camera.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;keys (shift+)up/down/left/right: move the tree up/down/left/right.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;ESC key: resets view.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;MENUS&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;FILE MENU&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Save parameters&lt;/span&gt;: saves customizable tree parameters in a file.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Load parameters&lt;/span&gt;: loads customizable tree parameters in a file.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Export image&lt;/span&gt;: exports image in a raster image (BMP, JPEG, GIF, PNG).&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Export as points&lt;/span&gt;: exports tree geometry to file as collection of quads.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Quit&lt;/span&gt;: exits application.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;VIEW MENU&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Display leaves&lt;/span&gt;: toggles tree leaves display.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;High quality rendering&lt;/span&gt;: toggles high/low resolution for rendering.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Color uppon G,W&lt;/span&gt;: colors every G/W branch level in different color.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wireframe&lt;/span&gt;: toggles wireframe/texture rendering.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Lighting enabled&lt;/span&gt;: enables lighting effect.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Reset view&lt;/span&gt;: resets camera view to original.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;PROPERTIES&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Design strand distribution&lt;/span&gt;: determines major branch thickness.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Design branching angles&lt;/span&gt;: determines angles between subbranches.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Design branch length&lt;/span&gt;: determines characteristic branch length.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Design branch scaling&lt;/span&gt;: determines branch length scaling.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Design gravimorphism impact distribution&lt;/span&gt;: determines gravimorphism impact.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;Advanced properties:&lt;/span&gt;&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Tree age&lt;/span&gt;: determines tree age, tree complexity, base trunk thickness.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Trunk height&lt;/span&gt;: determines base trunk height.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Branch relative thickness per strand&lt;/span&gt;: coefficient for branch thickness.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravicentralism&lt;/span&gt;: central trunk uprightness.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Phyllotaxis angle&lt;/span&gt;: branch rotation along the trunk.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Leaf type&lt;/span&gt;: 0 - &lt;span style=&quot; font-style:italic;&quot;&gt;SPIRAL&lt;/span&gt;, 1 - &lt;span style=&quot; font-style:italic;&quot;&gt;STACKED&lt;/span&gt;, 2 - &lt;span style=&quot; font-style:italic;&quot;&gt;STAGGERED&lt;/span&gt;, 3 - &lt;span style=&quot; font-style:italic;&quot;&gt;BUNCHED&lt;/span&gt;, 4 - &lt;span style=&quot; font-style:italic;&quot;&gt;CONIFEROUS&lt;/span&gt;.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Leaf density&lt;/span&gt;: number of leaves on a final branch.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Leaf size&lt;/span&gt;: leaf size.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wind speed&lt;/span&gt;: speed of the blowing wind.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Enlarge leaf size&lt;/span&gt;: enlarges leaf size for 10%.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Reduce leaf size&lt;/span&gt;: reduces leaf size for 10%.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Set bark texture&lt;/span&gt;: loads bark texture.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Set leaf texture&lt;/span&gt;: loads leaf texture.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;ANIMATION&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Grow&lt;/span&gt;: simulates tree growth.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Orbit around&lt;/span&gt;: the tree spins around by itself.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Wind sway&lt;/span&gt;: wind impact simulation.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;HELP&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;About&lt;/span&gt;: this window.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;ECOSYSTEM&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ecosystem is modeled according to loded terrain vertex data. After data is loaded, terrain simulations take place to calculate terrain normals, terrain slope, terrain sunniness, terrain windiness and terrain moisture.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;After starting the simulation trees start to grow on terrain. Trees compete with each other for space and food.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Camera in this mode is used following: Forward moves forward, Backward moves backward, left/right looks left/right, home/end looks up/down, delete/page down strafes left/right. Insert/PageUp rolls left/right. Backspace moves down and Đ moves up.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:21pt; font-weight:600;&quot;&gt;DREVESA&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;MODEL DREVESA IN IZRAZI&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Drevo&lt;/span&gt; je upodobljeno z geometrijskim modelom.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Geometrija&lt;/span&gt; je v glavnem modelirana s porazdelitvijo &lt;span style=&quot; font-weight:600;&quot;&gt;debeline vej&lt;/span&gt; (niti) in s &lt;span style=&quot; font-weight:600;&quot;&gt;koti razvejitve&lt;/span&gt;. Ena veja se razcepi v &lt;span style=&quot; font-weight:600;&quot;&gt;glavno&lt;/span&gt; in &lt;span style=&quot; font-weight:600;&quot;&gt;stransko&lt;/span&gt; podvejo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Glavna veja&lt;/span&gt; je debelejša podveja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Porazdelitev&lt;/span&gt; je določena z Graveliusovimi in Weibullovimi redi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Graveliusov red&lt;/span&gt; se poveča pri vsaki stranski veji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Weibullov red&lt;/span&gt; se poveča pri vsaki podveji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osnovno deblo&lt;/span&gt; ima Graveliusov red 0, njegov Weibullov red pa narašča navzgor.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kot razvejitve&lt;/span&gt; je kot med obema podvejama.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Dolžina veje&lt;/span&gt; je določena glede na dolžino veje, ki ji sledi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravimorfizem&lt;/span&gt; je vpliv težnosti, zaradi katerega veje rastejo vodoravno, navzgor ali navzdol.&lt;/p&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;NAVODILA ZA UPORABO&lt;/span&gt;&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte porazdelitev niti drevesa.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte kote razvejitve drevesa.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;prilagodite dolžine vej in po želji dodajte nekaj gravimorfizma.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;uredite dodatne napredne lastnosti.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;NAVIGACIJA&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Kamero upravljate z miško in tipkovnico:&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;levi gumb + premik: premakne kamero.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;desni gumb + premik: zavrti kamero.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;tipke (Shift+)gor/dol/levo/desno: premaknejo drevo gor/dol/levo/desno.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;tipka Esc: ponastavi pogled.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;MENIJI&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;MENI DATOTEKA&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Shrani parametre&lt;/span&gt;: shrani nastavljive parametre drevesa v datoteko.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Naloži parametre&lt;/span&gt;: naloži nastavljive parametre drevesa iz datoteke.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi sliko&lt;/span&gt;: izvozi pogled v rastrsko sliko (BMP, JPEG, GIF, PNG).&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi kot točke&lt;/span&gt;: izvozi geometrijo drevesa v datoteko kot zbirko štirikotnikov.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izhod&lt;/span&gt;: konča program.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;MENI POGLED&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Prikaži liste&lt;/span&gt;: vklopi ali izklopi prikaz listov drevesa.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Visokokakovostno upodabljanje&lt;/span&gt;: preklaplja med visoko in nizko ločljivostjo upodabljanja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Barvanje po G, W&lt;/span&gt;: vsako raven vej G/W obarva z drugo barvo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Žični model&lt;/span&gt;: preklaplja med upodabljanjem žičnega modela in tekstur.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osvetlitev vklopljena&lt;/span&gt;: vklopi učinek osvetlitve.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Ponastavi pogled&lt;/span&gt;: vrne kamero v začetni pogled.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;LASTNOSTI&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev niti&lt;/span&gt;: določa debelino glavne veje.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj kote razvejitve&lt;/span&gt;: določa kote med podvejami.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj dolžino vej&lt;/span&gt;: določa značilno dolžino vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj skaliranje vej&lt;/span&gt;: določa skaliranje dolžine vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev vpliva gravimorfizma&lt;/span&gt;: določa vpliv gravimorfizma.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;Napredne lastnosti:&lt;/span&gt;&lt;/p&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Starost drevesa&lt;/span&gt;: določa starost drevesa, njegovo razvejanost in debelino osnovnega debla.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Višina debla&lt;/span&gt;: določa višino osnovnega debla.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Relativna debelina veje na nit&lt;/span&gt;: koeficient debeline vej.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravicentralizem&lt;/span&gt;: pokončnost osrednjega debla.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kot filotaksije&lt;/span&gt;: zasuk vej vzdolž debla.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vrsta listov&lt;/span&gt;: 0 - &lt;span style=&quot; font-style:italic;&quot;&gt;SPIRALNA&lt;/span&gt;, 1 - &lt;span style=&quot; font-style:italic;&quot;&gt;NALOŽENA&lt;/span&gt;, 2 - &lt;span style=&quot; font-style:italic;&quot;&gt;ZAMAKNJENA&lt;/span&gt;, 3 - &lt;span style=&quot; font-style:italic;&quot;&gt;ŠOPASTA&lt;/span&gt;, 4 - &lt;span style=&quot; font-style:italic;&quot;&gt;IGLASTA&lt;/span&gt;.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gostota listov&lt;/span&gt;: število listov na končni veji.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velikost listov&lt;/span&gt;: velikost listov.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hitrost vetra&lt;/span&gt;: hitrost pihajočega vetra.&lt;/li&gt;&lt;/ul&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Povečaj liste&lt;/span&gt;: poveča liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zmanjšaj liste&lt;/span&gt;: zmanjša liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo lubja&lt;/span&gt;: naloži teksturo lubja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo listov&lt;/span&gt;: naloži teksturo listov.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;ANIMACIJA&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Rast&lt;/span&gt;: simulira rast drevesa.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kroženje&lt;/span&gt;: drevo se vrti okoli svoje osi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zibanje v vetru&lt;/span&gt;: simulacija vpliva vetra.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;POMOČ&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;O programu&lt;/span&gt;: to okno.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;EKOSISTEM&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ekosistem je modeliran po naloženih podatkih o ogliščih terena. Ko so podatki naloženi, simulacije terena izračunajo normale, naklon, osončenost, vetrovnost in vlažnost terena.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ko zaženete simulacijo, začnejo na terenu rasti drevesa. Drevesa med seboj tekmujejo za prostor in hrano.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Kamero v tem načinu upravljate takole: tipka naprej jo premakne naprej, tipka nazaj nazaj, levo/desno pogleda levo/desno, Home/End pogleda gor/dol, Delete/Page Down jo premakne vstran levo/desno. Insert/Page Up jo nagne levo/desno. Backspace jo spusti, Đ pa dvigne.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../help.ui" line="129"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../mainwindow.ui" line="14"/>
@@ -917,14 +1055,177 @@
     </message>
 </context>
 <context>
+    <name>PlantArea</name>
+    <message>
+        <location filename="../plantarea.ui" line="14"/>
+        <source>Plant area setup</source>
+        <translation>Nastavitev območja rastlin</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="35"/>
+        <source>Minimum x:</source>
+        <translation>Najmanjši x:</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="77"/>
+        <source>Maximum x:</source>
+        <translation>Največji x:</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="119"/>
+        <source>Minimum y:</source>
+        <translation>Najmanjši y:</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="161"/>
+        <source>Maximum y:</source>
+        <translation>Največji y:</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="236"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../plantarea.ui" line="243"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>RandomGeneratorSeedsEditor</name>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="14"/>
+        <source>Random generator seeds editor</source>
+        <translation>Urejevalnik semen generatorja naključnih števil</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="35"/>
+        <source>Random: grow close</source>
+        <translation>Naključno: rast v bližini</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="52"/>
+        <source>Random: choose near plant
+</source>
+        <translation>Naključno: izbira bližnje rastline
+</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="70"/>
+        <source>Random: choose new plant grow side</source>
+        <translation>Naključno: izbira strani rasti nove rastline</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="87"/>
+        <source>Random: position of new plants anywhere</source>
+        <translation>Naključno: položaj novih rastlin kjerkoli</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="104"/>
+        <source>Random: 3D positions of new plants I</source>
+        <translation>Naključno: 3D položaji novih rastlin I</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="121"/>
+        <source>Random: 3D positions of new plants J</source>
+        <translation>Naključno: 3D položaji novih rastlin J</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="138"/>
+        <source>Random: death because of being dominated</source>
+        <translation>Naključno: smrt zaradi podrejenosti</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="155"/>
+        <source>Random: death because of bad height</source>
+        <translation>Naključno: smrt zaradi neugodne višine</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="172"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Random: death because of bad moisture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodne vlage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="193"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Random: death because of bad sunniness&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodne osončenosti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="214"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Random: death because of bad windiness&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodne vetrovnosti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="235"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Random: death because of bad slope/pH&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodnega naklona/pH&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="256"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Random: time of death&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: čas smrti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="310"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../randomgeneratorseedseditor.ui" line="317"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>gui::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="133"/>
+        <location filename="../mainwindow.cpp" line="138"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="133"/>
+        <location filename="../mainwindow.cpp" line="138"/>
         <source>First run simulation please.</source>
         <translation>Najprej zaženite simulacijo.</translation>
     </message>
