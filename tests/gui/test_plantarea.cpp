@@ -205,3 +205,24 @@ TEST_F(PlantAreaTest, RowsAreLabelledInOrder)
         EXPECT_FALSE(area.isVisible());
     });
 }
+
+// The entries are connected when the form is built, before the first view
+// has made the model: until then the two dialogs that edit the model do not
+// open (and nothing breaks).
+TEST(PlantAreaBeforeTheModel, EntriesThatEditTheModelOpenNothingWithoutIt)
+{
+    int dialogs = 0;
+    gui::setDialogAnswerer([&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    {
+        gui::MainWindow window; // never shown: its view has no GL context yet
+        ASSERT_EQ(window.currentModel, nullptr);
+        action(window, "actionSet_plant_area")->trigger();
+        action(window, "actionEdit_random_generator_seeds")->trigger();
+        action(window, "actionAbout")->trigger();
+    }
+    gui::setDialogAnswerer({});
+    EXPECT_EQ(dialogs, 1); // About needs no model
+}
