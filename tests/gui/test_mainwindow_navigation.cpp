@@ -1,11 +1,16 @@
 // The Navigation menu in the running main window: its keys move the camera
-// and every view shows it.
+// and every view shows it; and a view added later shows its picture.
 #include "ecosystem/render/camera.h"
 #include "gui/navigationhandler.h"
 #include "gui/timekeeper.h"
+#include "gui/viewhandler.h"
 #include "test_mainwindow_support.h"
 
+#include <QDockWidget>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +21,22 @@ using ecosystem::render::Camera;
 using gui::OglWidget;
 
 namespace {
+
+// What the screen shows of a widget, grabbed from the X display.
+QImage onScreen(QWidget* w)
+{
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), w->width(), w->height()).toImage();
+}
+
+double shareOfColour(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).rgb() == colour.rgb();
+    return double(n) / (image.width() * image.height());
+}
 
 // The lowest row of a tree edit frame that holds anything but the uniform
 // background (the colour of the top left corner); -1 for none.
@@ -68,6 +89,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(NavigationWindowTest, AddedViewShowsItsPictureOnTheScreenAtOnceAndAfterEveryRepaint)
+{
+    // Read from the screen: the view's own framebuffer holds the picture
+    // even while the screen shows the window's background over it.
+    for (bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "first view closed" : "first view kept");
+        openWindow();
+        if (closeFirst) {
+            window->findChild<QDockWidget*>("dockWidget")->close();
+            runFor(100);
+        }
+        OglWidget* added = addView();
+        ASSERT_NE(added, nullptr);
+        const QColor background = window->palette().color(QPalette::Window);
+        runFor(200);
+        EXPECT_LT(shareOfColour(onScreen(added), background), 0.5) << "just added";
+        emit window->viewHandler->forceRepaint();
+        runFor(200);
+        EXPECT_LT(shareOfColour(onScreen(added), background), 0.5) << "after a repaint";
+    }
+}
 
 TEST_F(NavigationWindowTest, EcosystemKeysGlideAndTurnTheCameraAndEveryViewShowsIt)
 {
