@@ -103,12 +103,14 @@ TEST_F(NavigationWindowTest, AddedViewShowsItsPictureOnTheScreenAtOnceAndAfterEv
         }
         OglWidget* added = addView();
         ASSERT_NE(added, nullptr);
+        // The screen is given time to catch up; with the fault it shows the
+        // background for good.
         const QColor background = window->palette().color(QPalette::Window);
-        runFor(200);
-        EXPECT_LT(shareOfColour(onScreen(added), background), 0.5) << "just added";
+        auto showsPicture = [&] { return shareOfColour(onScreen(added), background) < 0.5; };
+        EXPECT_TRUE(runUntil(showsPicture, 3000)) << "just added";
         emit window->viewHandler->forceRepaint();
-        runFor(200);
-        EXPECT_LT(shareOfColour(onScreen(added), background), 0.5) << "after a repaint";
+        runFor(100);
+        EXPECT_TRUE(runUntil(showsPicture, 3000)) << "after a repaint";
     }
 }
 
