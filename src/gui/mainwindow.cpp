@@ -4,6 +4,7 @@
 #include "ecosystem/sporocilo.h"
 #include "gui/about.h"
 #include "gui/help.h"
+#include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
 #include "gui/plantarea.h"
 #include "gui/randomgeneratorseedseditor.h"
@@ -14,6 +15,7 @@
 #include <QDockWidget>
 
 using ecosystem::render::EcosystemRender;
+using gui::actionhandling::NavigationHandler;
 using gui::actionhandling::TimeKeeper;
 using gui::actionhandling::ViewHandler;
 
@@ -54,8 +56,8 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     models.push_back(model);
     currentModel = model;
 
-    // The file, design and navigation handlers are not part of the program
-    // yet: their pointers stay null and their actions do nothing.
+    // The file and design handlers are not part of the program yet: their
+    // pointers stay null and their actions do nothing.
 
     timeKeeper = new TimeKeeper(this, currentModel);
     connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
@@ -109,6 +111,53 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     };
     for (const auto& entry : viewActions)
         connect(entry.action, &QAction::triggered, viewHandler, entry.slot);
+
+    navigationHandler = new NavigationHandler(this, this, currentModel);
+    const struct
+    {
+        QAction* action;
+        void (NavigationHandler::*slot)();
+    } navigationActions[] = {
+        {actionForce_camera_position_at_terrain_surface_ecosystem_mode,
+         &NavigationHandler::actionForce_camera_position_at_terrain_surface_ecosystem_mode},
+        {actionSwitch_to_next_predefined_camera, &NavigationHandler::actionSwitch_to_next_predefined_camera},
+        {actionReset_camera_view, &NavigationHandler::actionReset_camera_view},
+        {actionMove_up, &NavigationHandler::actionMove_up},
+        {actionMove_down, &NavigationHandler::actionMove_down},
+        {actionMove_up_more, &NavigationHandler::actionMove_up_more},
+        {actionMove_down_more, &NavigationHandler::actionMove_down_more},
+        {actionMove_left, &NavigationHandler::actionMove_left},
+        {actionMove_left_more, &NavigationHandler::actionMove_left_more},
+        {actionMove_right, &NavigationHandler::actionMove_right},
+        {actionMove_right_more, &NavigationHandler::actionMove_right_more},
+        {actionMove_forward, &NavigationHandler::actionMove_forward},
+        {actionMove_backward, &NavigationHandler::actionMove_backward},
+        {actionRotate_left, &NavigationHandler::actionRotate_left},
+        {actionRotate_right, &NavigationHandler::actionRotate_right},
+        {actionRotate_up, &NavigationHandler::actionRotate_up},
+        {actionRotate_down, &NavigationHandler::actionRotate_down},
+        {actionRotate_in, &NavigationHandler::actionRotate_in},
+        {actionRotate_out, &NavigationHandler::actionRotate_out},
+        {actionMove_forward_more, &NavigationHandler::actionMove_forward_more},
+        {actionMove_backward_more, &NavigationHandler::actionMove_backward_more},
+        {actionKeep_camera_position_above_terrain_surface_ecosystem_mode,
+         &NavigationHandler::actionKeep_camera_position_above_terrain_surface_ecosystem_mode},
+        {action_Navigation_panel, &NavigationHandler::action_Navigation_panel},
+        {actionMove_up_less, &NavigationHandler::actionMove_up_less},
+        {actionMove_down_less, &NavigationHandler::actionMove_down_less},
+        {actionMove_forward_less, &NavigationHandler::actionMove_forward_less},
+        {actionMove_backward_less, &NavigationHandler::actionMove_backward_less},
+        {actionMove_left_less, &NavigationHandler::actionMove_left_less},
+        {actionMove_right_less, &NavigationHandler::actionMove_right_less},
+        {actionSave_camera_as_predefined, &NavigationHandler::actionSave_camera_as_predefined},
+    };
+    for (const auto& entry : navigationActions)
+        connect(entry.action, &QAction::triggered, navigationHandler, entry.slot);
+    connect(navigationHandler, &NavigationHandler::startCameraAnimation,
+            timeKeeper, &TimeKeeper::startCameraAnimation);
+    connect(navigationHandler, &NavigationHandler::stopCameraAnimation,
+            timeKeeper, &TimeKeeper::stopCameraAnimation);
+    connect(timeKeeper, &TimeKeeper::animateCamera, navigationHandler, &NavigationHandler::animateCamera);
 }
 
 void MainWindow::newGlContextInitialized(OglWidget* view)
@@ -117,6 +166,8 @@ void MainWindow::newGlContextInitialized(OglWidget* view)
         connect(timeKeeper, &TimeKeeper::updateOnlyGL, view, &OglWidget::updateGL);
     if (viewHandler)
         connect(viewHandler, &ViewHandler::forceRepaint, view, &OglWidget::updateGL);
+    if (navigationHandler)
+        connect(navigationHandler, &NavigationHandler::forceRefresh, view, &OglWidget::updateGL);
 }
 
 void MainWindow::on_actionAdd_view_triggered()

@@ -29,7 +29,11 @@ OglWidget::OglWidget(QWidget* parent, ecosystem::render::EcosystemRender* model)
       connectedToModel(false),
       frameDrawnByHand(false)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked for opaque painting (Qt::WA_OpaquePaintEvent): the window
+    // composes the view's picture with the area under it, and that mark
+    // kept a view added after the last one was closed covered by the stale
+    // background of its area until the window was resized.
+
     // The framebuffer keeps its frame after it has been put on the screen:
     // image exports read it back, and a frame drawn by updateGL is shown
     // without being drawn again.

@@ -5,6 +5,7 @@
 // messages it shows to the user recorded and its modal dialogs answered by
 // the test.
 
+#include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/mainwindow.h"
 #include "gui/oglwidget.h"
@@ -38,6 +39,17 @@ inline QAction* action(gui::MainWindow& window, const char* name)
     return a;
 }
 
+// The frames the model draws: with no tree animation on, every render
+// begins by reporting the end of the tree animation.
+struct RenderCounter
+{
+    explicit RenderCounter(ecosystem::render::EcosystemRender* model)
+    {
+        QObject::connect(model, &ecosystem::render::EcosystemRender::stopTreeAnimation, [this] { ++frames; });
+    }
+    int frames = 0;
+};
+
 // A main window on the screen, its first view initialised.
 class WindowTest : public ::testing::Test
 {
@@ -47,6 +59,12 @@ protected:
         ecosystem::nastaviPrikazSporocil([this](const QString& title, const QString& text) {
             messages.push_back((title + ": " + text).toStdString());
         });
+        openWindow();
+    }
+    // Replaces the window with a new one, as the program starts it.
+    void openWindow()
+    {
+        window.reset();
         window = std::make_unique<gui::MainWindow>();
         ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
         ASSERT_NE(window->currentModel, nullptr);

@@ -1,6 +1,7 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/mainwindow.h"
+#include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
@@ -21,21 +22,6 @@ using ecosystem::render::EcosystemRender;
 using gui::MainWindow;
 using gui::OglWidget;
 
-namespace {
-
-// The frames the model draws: with no tree animation on, every render
-// begins by reporting the end of the tree animation.
-struct RenderCounter
-{
-    explicit RenderCounter(EcosystemRender* model)
-    {
-        QObject::connect(model, &EcosystemRender::stopTreeAnimation, [this] { ++frames; });
-    }
-    int frames = 0;
-};
-
-} // namespace
-
 TEST_F(WindowTest, FirstViewCreatesTheOnlyModelAndTheHandlersBeforeItsContextIsAnnounced)
 {
     EXPECT_EQ(window->models.size(), 1u);
@@ -45,6 +31,10 @@ TEST_F(WindowTest, FirstViewCreatesTheOnlyModelAndTheHandlersBeforeItsContextIsA
     EXPECT_EQ(window->oglWidget->parentWidget(), window->findChild<QDockWidget*>("dockWidget"));
     ASSERT_NE(window->timeKeeper, nullptr);
     ASSERT_NE(window->viewHandler, nullptr);
+    ASSERT_NE(window->navigationHandler, nullptr);
+    EXPECT_EQ(window->navigationHandler->parent(), window.get());
+    EXPECT_EQ(window->navigationHandler->parentWindow, window.get());
+    EXPECT_EQ(window->navigationHandler->model, window->currentModel);
     EXPECT_EQ(window->timeKeeper->parent(), window.get());
     EXPECT_EQ(window->viewHandler->parent(), window.get());
     EXPECT_EQ(window->timeKeeper->model, window->currentModel);
@@ -59,6 +49,8 @@ TEST_F(WindowTest, FirstViewCreatesTheOnlyModelAndTheHandlersBeforeItsContextIsA
     EXPECT_EQ(count.frames, 2);
     emit window->currentModel->modelDataChanged();
     EXPECT_EQ(count.frames, 3);
+    emit window->navigationHandler->forceRefresh();
+    EXPECT_EQ(count.frames, 4);
 }
 
 TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
@@ -83,6 +75,8 @@ TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
     EXPECT_EQ(count.frames, 4);
     emit window->viewHandler->forceRepaint();
     EXPECT_EQ(count.frames, 6);
+    emit window->navigationHandler->forceRefresh();
+    EXPECT_EQ(count.frames, 8);
 }
 
 TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)

@@ -1055,6 +1055,163 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>NavigationPanel</name>
+    <message>
+        <location filename="../navigationpanel.ui" line="14"/>
+        <source>Navigation panel</source>
+        <translation>Navigacijska plošča</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="35"/>
+        <source>Movement</source>
+        <translation>Premikanje</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="83"/>
+        <location filename="../navigationpanel.ui" line="113"/>
+        <location filename="../navigationpanel.ui" line="561"/>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="139"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="198"/>
+        <source>Move North</source>
+        <translation>Premik proti severu</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="208"/>
+        <source>Move up</source>
+        <translation>Premik navzgor</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="263"/>
+        <source>DEM:</source>
+        <translation>DMR:</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="270"/>
+        <source>(0,0,0)</source>
+        <translation>(0,0,0)</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="352"/>
+        <source>Travel forward</source>
+        <translation>Potuj naprej</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="362"/>
+        <source>Travel backward</source>
+        <translation>Potuj nazaj</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="389"/>
+        <source>Terrain dimensions: 2500m x 2500m.</source>
+        <translation>Velikost terena: 2500m x 2500m.</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="429"/>
+        <source>Move South</source>
+        <translation>Premik proti jugu</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="439"/>
+        <source>Move down</source>
+        <translation>Premik navzdol</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="470"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="539"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="587"/>
+        <source>Move West</source>
+        <translation>Premik proti zahodu</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="610"/>
+        <source>Move East</source>
+        <translation>Premik proti vzhodu</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="625"/>
+        <source>Look</source>
+        <translation>Pogled</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="646"/>
+        <source>Turn</source>
+        <translation>Obrat</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="675"/>
+        <source>Turn left</source>
+        <translation>Obrni levo</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="685"/>
+        <source>Turn right</source>
+        <translation>Obrni desno</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="705"/>
+        <location filename="../navigationpanel.ui" line="771"/>
+        <location filename="../navigationpanel.ui" line="837"/>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="712"/>
+        <source>Roll</source>
+        <translation>Nagib</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="741"/>
+        <source>Look down</source>
+        <translation>Poglej navzdol</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="751"/>
+        <source>Look up</source>
+        <translation>Poglej navzgor</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="778"/>
+        <source>Yow</source>
+        <translation>Zasuk</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="807"/>
+        <source>Roll left</source>
+        <translation>Zavrti levo</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="817"/>
+        <source>Roll right</source>
+        <translation>Zavrti desno</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="877"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../navigationpanel.ui" line="884"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
     <name>PlantArea</name>
     <message>
         <location filename="../plantarea.ui" line="14"/>
@@ -1220,12 +1377,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>gui::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="138"/>
+        <location filename="../mainwindow.cpp" line="189"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="138"/>
+        <location filename="../mainwindow.cpp" line="189"/>
         <source>First run simulation please.</source>
         <translation>Najprej zaženite simulacijo.</translation>
     </message>
@@ -1233,18 +1390,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>gui::OglWidget</name>
     <message>
-        <location filename="../oglwidget.cpp" line="114"/>
-        <location filename="../oglwidget.cpp" line="127"/>
+        <location filename="../oglwidget.cpp" line="118"/>
+        <location filename="../oglwidget.cpp" line="131"/>
         <source>OpenGL Extensions</source>
         <translation>Razširitve OpenGL</translation>
     </message>
     <message>
-        <location filename="../oglwidget.cpp" line="115"/>
+        <location filename="../oglwidget.cpp" line="119"/>
         <source>Could not query for supported OpenGL extensions, extensions will not be supported.</source>
         <translation>Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve ne bodo podprte.</translation>
     </message>
     <message>
-        <location filename="../oglwidget.cpp" line="128"/>
+        <location filename="../oglwidget.cpp" line="132"/>
         <source>Compiled vertex array is not supported with this driver, using failover.</source>
         <translation>Ta gonilnik ne podpira prevedenih tabel oglišč, uporabljen bo nadomestni način.</translation>
     </message>
