@@ -2,6 +2,7 @@
 
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
+#include "gui/designhandler.h"
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
@@ -9,6 +10,7 @@
 #include <QDockWidget>
 
 using ecosystem::render::EcosystemRender;
+using gui::actionhandling::DesignHandler;
 using gui::actionhandling::TimeKeeper;
 using gui::actionhandling::ViewHandler;
 
@@ -49,8 +51,8 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     models.push_back(model);
     currentModel = model;
 
-    // The file, design and navigation handlers are not part of the program
-    // yet: their pointers stay null and their actions do nothing.
+    // The file and navigation handlers are not part of the program yet:
+    // their pointers stay null and their actions do nothing.
 
     timeKeeper = new TimeKeeper(this, currentModel);
     connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
@@ -74,6 +76,24 @@ void MainWindow::bindNewModel(EcosystemRender* model)
             currentModel, &EcosystemRender::actionRender_more_often_skip_less_frames);
     connect(actionCompute_less_simulation_steps_per_one_rendered_frame, &QAction::triggered,
             currentModel, &EcosystemRender::actionRender_less_often_skip_more_frames);
+
+    designHandler = new DesignHandler(this, this, currentModel);
+    const struct
+    {
+        QAction* action;
+        void (DesignHandler::*slot)();
+    } designActions[] = {
+        {actionDesign_strand_distribution, &DesignHandler::actionDesign_strand_distribution},
+        {actionDesign_branching_angles, &DesignHandler::actionDesign_branching_angles},
+        {actionDesign_branch_absolute_minimal_length, &DesignHandler::actionDesign_branch_absolute_minimal_length},
+        {actionDesign_branch_absolute_maximal_length, &DesignHandler::actionDesign_branch_absolute_maximal_length},
+        {actionDesign_branch_lenght_scaling, &DesignHandler::actionDesign_branch_lenght_scaling},
+        {actionDesign_gravimorphism_impact_distribution,
+         &DesignHandler::actionDesign_gravimorphism_impact_distribution},
+        {actionAdvanced_tree_properties, &DesignHandler::actionAdvanced_tree_properties},
+    };
+    for (const auto& entry : designActions)
+        connect(entry.action, &QAction::triggered, designHandler, entry.slot);
 
     viewHandler = new ViewHandler(this, currentModel);
     const struct
@@ -110,6 +130,8 @@ void MainWindow::newGlContextInitialized(OglWidget* view)
 {
     if (timeKeeper)
         connect(timeKeeper, &TimeKeeper::updateOnlyGL, view, &OglWidget::updateGL);
+    if (designHandler)
+        connect(designHandler, &DesignHandler::forceRepaint, view, &OglWidget::updateGL);
     if (viewHandler)
         connect(viewHandler, &ViewHandler::forceRepaint, view, &OglWidget::updateGL);
 }
