@@ -3,6 +3,7 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/designhandler.h"
+#include "gui/ecosystemstatistics.h"
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
@@ -155,7 +156,11 @@ void MainWindow::on_actionShow_statistics_triggered()
         ecosystem::pokaziSporocilo(tr("Error"), tr("First run simulation please."));
         return;
     }
-    // The statistics plot is not part of the program yet.
+    auto* plot = new EcosystemStatistics(this, currentModel->getEntitiesStatistics());
+    connect(currentModel, &EcosystemRender::nrPlantsLivingChanged, plot, &EcosystemStatistics::nrPlantsLivingChanged);
+    connect(currentModel, &EcosystemRender::nrPlantsRenderedChanged, plot,
+            &EcosystemStatistics::nrPlantsRenderedChanged);
+    plot->show();
 }
 
 // The plant area, random seeds, Help and About windows are not part of the

@@ -234,6 +234,69 @@
     </message>
 </context>
 <context>
+    <name>EcosystemStatistics</name>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="20"/>
+        <source>Ecosystem statistics</source>
+        <translation>Statistika ekosistema</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="68"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Current value:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trenutna vrednost:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="81"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="90"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tip: right click on graph to determine year and number of plants.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Namig: desni klik na graf pokaže leto in število rastlin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="100"/>
+        <source>Living species:</source>
+        <translation>Žive vrste:</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="108"/>
+        <source>Bush</source>
+        <translation>Grm</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="113"/>
+        <source>Weeping willow</source>
+        <translation>Žalujka</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="118"/>
+        <source>Maple</source>
+        <translation>Javor</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="123"/>
+        <source>Pine</source>
+        <translation>Bor</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="128"/>
+        <source>Beech</source>
+        <translation>Bukev</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="136"/>
+        <source>rendered only</source>
+        <translation>le izrisane</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="146"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../mainwindow.ui" line="14"/>
