@@ -1,9 +1,11 @@
 // Pictures of the program's dialogs for docs/: the real main window is
 // started, the dialogs are opened through its menu actions, and each one is
 // drawn into a PNG as it shows on the screen (without window decorations).
+#include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/advancedtreeproperties.h"
 #include "gui/distributiondesigner.h"
+#include "gui/ecosystemstatistics.h"
 #include "gui/mainwindow.h"
 #include "gui/oglwidget.h"
 
@@ -81,5 +83,14 @@ int main(int argc, char** argv)
     bool ok = true;
     ok &= shoot<gui::DistributionDesigner>(window, "actionDesign_strand_distribution", dir + "/distributiondesigner.png");
     ok &= shoot<gui::AdvancedTreeProperties>(window, "actionAdvanced_tree_properties", dir + "/advancedtreeproperties.png");
+
+    // The statistics plot after sixty steps from the defaults, run without
+    // drawing the ecosystem (as with "Do not refresh display").
+    QAction* noRefresh = window.findChild<QAction*>("actionDo_not_refresh_display_only_run_simulation_ecosystem_mode");
+    if (noRefresh)
+        noRefresh->trigger();
+    for (int step = 0; step < 60; ++step)
+        window.currentModel->simulateNextStepAndUpdateGL();
+    ok &= shoot<gui::EcosystemStatistics>(window, "actionShow_statistics", dir + "/ecosystemstatistics.png");
     return ok ? 0 : 1;
 }
