@@ -57,7 +57,12 @@ public:
     void setShapePen(const QPen& pen) { m_pointPen = pen; }
     void setShapeBrush(const QBrush& brush) { m_pointBrush = brush; }
 
-    void setPointLock(int pos, LockType lock) { m_locks[pos] = lock; }
+    // Sets the lock word of the point at pos; there is none past the points.
+    void setPointLock(int pos, LockType lock)
+    {
+        if (pos >= 0 && pos < m_locks.size())
+            m_locks[pos] = lock;
+    }
 
     void setEditable(bool editable) { m_editable = editable; }
     bool editable() const { return m_editable; }
