@@ -1,5 +1,6 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
+#include "gui/designhandler.h"
 #include "gui/mainwindow.h"
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
@@ -77,6 +78,8 @@ TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
     EXPECT_EQ(count.frames, 4);
     emit window->viewHandler->forceRepaint();
     EXPECT_EQ(count.frames, 6);
+    emit window->designHandler->forceRepaint();
+    EXPECT_EQ(count.frames, 8);
 }
 
 TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)
