@@ -3,6 +3,8 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/about.h"
+#include "gui/designhandler.h"
+#include "gui/ecosystemstatistics.h"
 #include "gui/help.h"
 #include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
@@ -15,6 +17,7 @@
 #include <QDockWidget>
 
 using ecosystem::render::EcosystemRender;
+using gui::actionhandling::DesignHandler;
 using gui::actionhandling::NavigationHandler;
 using gui::actionhandling::TimeKeeper;
 using gui::actionhandling::ViewHandler;
@@ -56,8 +59,8 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     models.push_back(model);
     currentModel = model;
 
-    // The file and design handlers are not part of the program yet: their
-    // pointers stay null and their actions do nothing.
+    // The file handler is not part of the program yet: its pointer stays
+    // null and its actions do nothing.
 
     timeKeeper = new TimeKeeper(this, currentModel);
     connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
@@ -81,6 +84,24 @@ void MainWindow::bindNewModel(EcosystemRender* model)
             currentModel, &EcosystemRender::actionRender_more_often_skip_less_frames);
     connect(actionCompute_less_simulation_steps_per_one_rendered_frame, &QAction::triggered,
             currentModel, &EcosystemRender::actionRender_less_often_skip_more_frames);
+
+    designHandler = new DesignHandler(this, this, currentModel);
+    const struct
+    {
+        QAction* action;
+        void (DesignHandler::*slot)();
+    } designActions[] = {
+        {actionDesign_strand_distribution, &DesignHandler::actionDesign_strand_distribution},
+        {actionDesign_branching_angles, &DesignHandler::actionDesign_branching_angles},
+        {actionDesign_branch_absolute_minimal_length, &DesignHandler::actionDesign_branch_absolute_minimal_length},
+        {actionDesign_branch_absolute_maximal_length, &DesignHandler::actionDesign_branch_absolute_maximal_length},
+        {actionDesign_branch_lenght_scaling, &DesignHandler::actionDesign_branch_lenght_scaling},
+        {actionDesign_gravimorphism_impact_distribution,
+         &DesignHandler::actionDesign_gravimorphism_impact_distribution},
+        {actionAdvanced_tree_properties, &DesignHandler::actionAdvanced_tree_properties},
+    };
+    for (const auto& entry : designActions)
+        connect(entry.action, &QAction::triggered, designHandler, entry.slot);
 
     viewHandler = new ViewHandler(this, currentModel);
     const struct
@@ -164,6 +185,8 @@ void MainWindow::newGlContextInitialized(OglWidget* view)
 {
     if (timeKeeper)
         connect(timeKeeper, &TimeKeeper::updateOnlyGL, view, &OglWidget::updateGL);
+    if (designHandler)
+        connect(designHandler, &DesignHandler::forceRepaint, view, &OglWidget::updateGL);
     if (viewHandler)
         connect(viewHandler, &ViewHandler::forceRepaint, view, &OglWidget::updateGL);
     if (navigationHandler)
@@ -189,7 +212,11 @@ void MainWindow::on_actionShow_statistics_triggered()
         ecosystem::pokaziSporocilo(tr("Error"), tr("First run simulation please."));
         return;
     }
-    // The statistics plot is not part of the program yet.
+    auto* plot = new EcosystemStatistics(this, currentModel->getEntitiesStatistics());
+    connect(currentModel, &EcosystemRender::nrPlantsLivingChanged, plot, &EcosystemStatistics::nrPlantsLivingChanged);
+    connect(currentModel, &EcosystemRender::nrPlantsRenderedChanged, plot,
+            &EcosystemStatistics::nrPlantsRenderedChanged);
+    plot->show();
 }
 
 // The entries are connected by name when the form is built, so they can be

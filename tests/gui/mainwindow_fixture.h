@@ -68,7 +68,8 @@ protected:
         window = std::make_unique<gui::MainWindow>();
         ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
         ASSERT_NE(window->currentModel, nullptr);
-        runFor(50);
+        window->activateWindow();
+        runFor(100);
         messages.clear(); // what the model said while it was made
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
+#include "gui/designhandler.h"
 #include "gui/mainwindow.h"
 #include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
@@ -75,8 +76,10 @@ TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
     EXPECT_EQ(count.frames, 4);
     emit window->viewHandler->forceRepaint();
     EXPECT_EQ(count.frames, 6);
-    emit window->navigationHandler->forceRefresh();
+    emit window->designHandler->forceRepaint();
     EXPECT_EQ(count.frames, 8);
+    emit window->navigationHandler->forceRefresh();
+    EXPECT_EQ(count.frames, 10);
 }
 
 TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)

@@ -5,6 +5,7 @@
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
 #include "test_oglwidget_support.h"
+#include "mainwindow_fixture.h"
 
 #include <QTest>
 
@@ -66,26 +67,10 @@ private:
     int saved_ = -1;
 };
 
-class RunTest : public ::testing::Test
+class RunTest : public WindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
-        window = std::make_unique<MainWindow>();
-        ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
-        window->activateWindow();
-        runFor(100);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        ecosystem::nastaviPrikazSporocil({});
-    }
-
     int stepNr() const { return window->currentModel->ecosystemSimulation->simulationStepNr; }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 // Share of the pixels of a rectangle that look like sky (blue or cloud

@@ -32,6 +32,301 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>AdvancedTreeProperties</name>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="20"/>
+        <source>Advanced tree properties</source>
+        <translation>Napredne lastnosti drevesa</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="47"/>
+        <source>Tree age (number of strands):</source>
+        <translation>Starost drevesa (število žil):</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="83"/>
+        <source>Trunk height:</source>
+        <translation>Višina debla:</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="122"/>
+        <source>Branch relative thickness per strand:</source>
+        <translation>Relativna debelina veje na žilo:</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="161"/>
+        <source>Gravicentralism (central trunk uprightness):</source>
+        <translation>Gravicentralizem (pokončnost osrednjega debla):</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="200"/>
+        <source>Phyllotaxis angle (branch rotation along the trunk) :</source>
+        <translation>Kot filotaksije (zasuk vej vzdolž debla) :</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="239"/>
+        <source>Leaf type:</source>
+        <translation>Vrsta listov:</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="250"/>
+        <source>Spiral</source>
+        <translation>Spiralno</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="255"/>
+        <source>Stacked</source>
+        <translation>Naloženo</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="260"/>
+        <source>Staggered</source>
+        <translation>Izmenično</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="265"/>
+        <source>Bunched</source>
+        <translation>V šopih</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="270"/>
+        <source>Coniferous</source>
+        <translation>Iglasto</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="284"/>
+        <source>Leaf density:</source>
+        <translation>Gostota listov:</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="320"/>
+        <source>Leaf size:</source>
+        <translation>Velikost listov:</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="359"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wind gust speed:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hitrost sunkov vetra:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="398"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wind nonuniform speed:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hitrost neenakomernega vetra:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="434"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="447"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="457"/>
+        <source>Apply</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <location filename="../advancedtreeproperties.ui" line="467"/>
+        <source>auto-proof</source>
+        <translation>sproti prikaži</translation>
+    </message>
+</context>
+<context>
+    <name>DistributionDesigner</name>
+    <message>
+        <location filename="../distributiondesigner.ui" line="14"/>
+        <source>Distribution designer</source>
+        <translation>Oblikovalnik porazdelitev</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="58"/>
+        <source>Gravelius order distribution:</source>
+        <translation>Porazdelitev po Graveliusovem redu:</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="71"/>
+        <source>Weibull order distribution:</source>
+        <translation>Porazdelitev po Weibullovem redu:</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="131"/>
+        <location filename="../distributiondesigner.ui" line="402"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="154"/>
+        <location filename="../distributiondesigner.ui" line="425"/>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="177"/>
+        <location filename="../distributiondesigner.ui" line="448"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="200"/>
+        <location filename="../distributiondesigner.ui" line="471"/>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="223"/>
+        <location filename="../distributiondesigner.ui" line="494"/>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="262"/>
+        <location filename="../distributiondesigner.ui" line="533"/>
+        <source>0 </source>
+        <translation>0 </translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="285"/>
+        <source>3 </source>
+        <translation>3 </translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="308"/>
+        <source> 7</source>
+        <translation> 7</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="331"/>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="354"/>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="556"/>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="579"/>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="602"/>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="625"/>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="647"/>
+        <source>Left click to add and move to modify a point or right click to remove.</source>
+        <translation>Levi klik doda točko, premik jo spremeni, desni klik jo odstrani.</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="674"/>
+        <source>Selected level:</source>
+        <translation>Izbrani red:</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="681"/>
+        <source>no hover</source>
+        <translation>ni izbire</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="701"/>
+        <source>color levels</source>
+        <translation>obarvaj rede</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="711"/>
+        <source>auto proof</source>
+        <translation>sproti prikaži</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="721"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../distributiondesigner.ui" line="728"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>EcosystemStatistics</name>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="20"/>
+        <source>Ecosystem statistics</source>
+        <translation>Statistika ekosistema</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="68"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Current value:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trenutna vrednost:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="81"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="90"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tip: right click on graph to determine year and number of plants.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Namig: desni klik na graf pokaže leto in število rastlin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="100"/>
+        <source>Living species:</source>
+        <translation>Žive vrste:</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="108"/>
+        <source>Bush</source>
+        <translation>Grm</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="113"/>
+        <source>Weeping willow</source>
+        <translation>Žalujka</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="118"/>
+        <source>Maple</source>
+        <translation>Javor</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="123"/>
+        <source>Pine</source>
+        <translation>Bor</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="128"/>
+        <source>Beech</source>
+        <translation>Bukev</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="136"/>
+        <source>rendered only</source>
+        <translation>le izrisane</translation>
+    </message>
+    <message>
+        <location filename="../ecosystemstatistics.ui" line="146"/>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <location filename="../help.ui" line="14"/>
@@ -1375,14 +1670,22 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>WidgetGraph</name>
+    <message>
+        <location filename="../widgetgraph.ui" line="14"/>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+</context>
+<context>
     <name>gui::MainWindow</name>
     <message>
-        <location filename="../mainwindow.cpp" line="189"/>
+        <location filename="../mainwindow.cpp" line="212"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="189"/>
+        <location filename="../mainwindow.cpp" line="212"/>
         <source>First run simulation please.</source>
         <translation>Najprej zaženite simulacijo.</translation>
     </message>
@@ -1404,6 +1707,39 @@ p, li { white-space: pre-wrap; }
         <location filename="../oglwidget.cpp" line="132"/>
         <source>Compiled vertex array is not supported with this driver, using failover.</source>
         <translation>Ta gonilnik ne podpira prevedenih tabel oglišč, uporabljen bo nadomestni način.</translation>
+    </message>
+</context>
+<context>
+    <name>gui::actionhandling::DesignHandler</name>
+    <message>
+        <location filename="../designhandler.cpp" line="81"/>
+        <source> for strand distribution</source>
+        <translation> za porazdelitev žil</translation>
+    </message>
+    <message>
+        <location filename="../designhandler.cpp" line="87"/>
+        <source> for branching angles distribution</source>
+        <translation> za porazdelitev kotov vejitve</translation>
+    </message>
+    <message>
+        <location filename="../designhandler.cpp" line="93"/>
+        <source> for minimal absolute branch lengths distribution</source>
+        <translation> za porazdelitev najmanjših absolutnih dolžin vej</translation>
+    </message>
+    <message>
+        <location filename="../designhandler.cpp" line="99"/>
+        <source> for maximal absolute branch lengths distribution</source>
+        <translation> za porazdelitev največjih absolutnih dolžin vej</translation>
+    </message>
+    <message>
+        <location filename="../designhandler.cpp" line="105"/>
+        <source> for branch lengths scaling distribution</source>
+        <translation> za porazdelitev skaliranja dolžin vej</translation>
+    </message>
+    <message>
+        <location filename="../designhandler.cpp" line="111"/>
+        <source> for gravimorphism impact distribution</source>
+        <translation> za porazdelitev vpliva gravimorfizma</translation>
     </message>
 </context>
 </TS>
