@@ -4,7 +4,7 @@
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
-#include "test_oglwidget_support.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -23,13 +23,6 @@ using gui::OglWidget;
 
 namespace {
 
-QAction* action(MainWindow& window, const char* name)
-{
-    QAction* a = window.findChild<QAction*>(name);
-    EXPECT_NE(a, nullptr) << name;
-    return a;
-}
-
 // The frames the model draws: with no tree animation on, every render
 // begins by reporting the end of the tree animation.
 struct RenderCounter
@@ -39,31 +32,6 @@ struct RenderCounter
         QObject::connect(model, &EcosystemRender::stopTreeAnimation, [this] { ++frames; });
     }
     int frames = 0;
-};
-
-// A main window on the screen, its first view initialised.
-class WindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ecosystem::nastaviPrikazSporocil([this](const QString& title, const QString& text) {
-            messages.push_back((title + ": " + text).toStdString());
-        });
-        window = std::make_unique<MainWindow>();
-        ASSERT_TRUE(showAndWait(window.get(), [this] { return window->oglWidget->isValid(); }));
-        ASSERT_NE(window->currentModel, nullptr);
-        runFor(50);
-        messages.clear(); // what the model said while it was made
-    }
-    void TearDown() override
-    {
-        window.reset();
-        ecosystem::nastaviPrikazSporocil({});
-    }
-
-    std::unique_ptr<MainWindow> window;
-    std::vector<std::string> messages;
 };
 
 } // namespace

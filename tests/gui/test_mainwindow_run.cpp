@@ -4,7 +4,7 @@
 #include "gui/mainwindow.h"
 #include "gui/oglwidget.h"
 #include "gui/timekeeper.h"
-#include "test_oglwidget_support.h"
+#include "windowtest.h"
 
 #include <QTest>
 
@@ -87,23 +87,6 @@ protected:
 
     std::unique_ptr<MainWindow> window;
 };
-
-// Share of the pixels of a rectangle that look like sky (blue or cloud
-// white: blue is the strongest channel) or like terrain (green is the
-// strongest channel by a margin).
-double share(const QImage& image, QRect r, bool sky)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (sky)
-                n += c.blue() + 5 >= c.red() && c.blue() + 5 >= c.green();
-            else
-                n += c.green() > c.blue() + 10 && c.green() + 5 >= c.red();
-        }
-    return double(n) / (r.width() * r.height());
-}
 
 } // namespace
 
