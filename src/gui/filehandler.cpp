@@ -9,6 +9,7 @@
 #include "vilgo/vilgo.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -63,12 +64,19 @@ bool writePng(const QImage& image, const QString& fileName, int quality)
 {
     if (image.isNull())
         return false;
+    // Encoded in memory first: a write error inside the PNG encoder would
+    // abandon (and leak) its buffers; the file then gets the bytes whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&file, "PNG");
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
+    if (file.write(png) != png.size()) {
         file.cancelWriting(); // the target stays as it was
         return false;
     }
