@@ -8,6 +8,7 @@ gorvani_packages=(
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    texlive-latex-base
 )
 
 gorvani_install_deps() {

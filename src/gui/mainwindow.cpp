@@ -5,6 +5,7 @@
 #include "gui/about.h"
 #include "gui/designhandler.h"
 #include "gui/ecosystemstatistics.h"
+#include "gui/filehandler.h"
 #include "gui/help.h"
 #include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
@@ -18,6 +19,7 @@
 
 using ecosystem::render::EcosystemRender;
 using gui::actionhandling::DesignHandler;
+using gui::actionhandling::FileHandler;
 using gui::actionhandling::NavigationHandler;
 using gui::actionhandling::TimeKeeper;
 using gui::actionhandling::ViewHandler;
@@ -52,6 +54,9 @@ MainWindow::~MainWindow()
         delete model;
     models.clear();
     currentModel = nullptr;
+    // The file handler has no Qt parent.
+    delete fileHandler;
+    fileHandler = nullptr;
 }
 
 void MainWindow::bindNewModel(EcosystemRender* model)
@@ -59,8 +64,32 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     models.push_back(model);
     currentModel = model;
 
-    // The file handler is not part of the program yet: its pointer stays
-    // null and its actions do nothing.
+    fileHandler = new FileHandler(this, currentModel, oglWidget);
+    connect(fileHandler, &FileHandler::reloadCurrentTreeTextures,
+            currentModel, &EcosystemRender::reloadCurrentTreeTextures);
+    const struct
+    {
+        QAction* action;
+        void (FileHandler::*slot)();
+    } fileActions[] = {
+        {actionLoad_parameters, &FileHandler::actionLoad_parameters},
+        {actionSave_parameters, &FileHandler::actionSave_parameters},
+        {actionImport_tree_2_x_parameters, &FileHandler::actionImport_tree_2_x_parameters},
+        {actionLoad_DEM_terrain_model, &FileHandler::actionLoad_DEM_terrain_model},
+        {actionLoad_bark_texture, &FileHandler::actionLoad_bark_texture},
+        {actionLoadleaf_texture, &FileHandler::actionLoadleaf_texture},
+        {actionLoad_simulation, &FileHandler::actionLoad_simulation},
+        {actionSave_simulation, &FileHandler::actionSave_simulation},
+        {actionAutosave_simulation, &FileHandler::actionAutosave_simulation},
+        {actionSet_sky_textures, &FileHandler::actionSet_sky_textures},
+        {actionExport_window_image, &FileHandler::actionExport_window_image},
+        {actionExport_custom_resolution_image, &FileHandler::actionExport_custom_resolution_image},
+        {actionExport_current_tree_geometry_as_vertices,
+         &FileHandler::actionExport_current_tree_geometry_as_vertices},
+        {actionExport_current_tree_as_Latex_formulas, &FileHandler::actionExport_current_tree_as_Latex_formulas},
+    };
+    for (const auto& entry : fileActions)
+        connect(entry.action, &QAction::triggered, fileHandler, entry.slot);
 
     timeKeeper = new TimeKeeper(this, currentModel);
     connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
@@ -68,6 +97,9 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     connect(actionRun_simulation, &QAction::triggered, timeKeeper, &TimeKeeper::toggleRunSimulation);
     connect(actionAnimation_rendering_mode_Sequence_export, &QAction::triggered,
             timeKeeper, &TimeKeeper::toggleAnimationExportingMode);
+    connect(timeKeeper, &TimeKeeper::grabFrameBuffer, fileHandler, &FileHandler::grabAnimationFrame);
+    connect(timeKeeper, &TimeKeeper::grabGeometry, fileHandler, &FileHandler::grabGeometryFrame);
+    connect(timeKeeper, &TimeKeeper::sequenceExportStopped, fileHandler, &FileHandler::resetLastNames);
     connect(actionSelect_next_tree_parameters_tree_edit_mode, &QAction::triggered,
             currentModel, &EcosystemRender::selectNextTreeSpecies);
     connect(actionEnlarge_leave_size, &QAction::triggered,

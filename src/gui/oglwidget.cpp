@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFramebufferObjectFormat>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -139,6 +143,11 @@ void OglWidget::resizeGL(int w, int h)
     frameDrawnByHand = false; // the frame of the old size is not shown
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, GLsizei(w * ratio), GLsizei(h * ratio));
+    setupProjection();
+}
+
+void OglWidget::setupProjection()
+{
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The aspect stays 1.0 whatever the view's shape: the picture stretches.
@@ -163,14 +172,76 @@ QImage OglWidget::grabFrameBuffer(bool withAlpha)
         return QImage();
     makeCurrent(); // binds the view's framebuffer, which holds the last frame
     const qreal ratio = devicePixelRatioF();
-    const int w = int(width() * ratio);
-    const int h = int(height() * ratio);
+    const QImage image = readFrameBuffer(int(width() * ratio), int(height() * ratio), withAlpha);
+    doneCurrent();
+    return image;
+}
+
+QImage OglWidget::readFrameBuffer(int w, int h, bool withAlpha)
+{
     QImage image(w, h, QImage::Format_RGBA8888);
+    if (image.isNull()) // too large to hold
+        return QImage();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    doneCurrent();
     image = image.mirrored(); // GL rows run bottom up
     return image.convertToFormat(withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+namespace {
+
+// One frame of the model into a new framebuffer object of the current
+// context; null when the GL cannot give the size.
+QImage renderIntoNewFramebuffer(ecosystem::render::EcosystemRender* model, int w, int h)
+{
+    GLint maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    if (w > maxViewport[0] || h > maxViewport[1])
+        return QImage();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    QOpenGLFramebufferObject fbo(w, h, format);
+    if (!fbo.isValid() || !fbo.bind())
+        return QImage();
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glViewport(0, 0, w, h);
+    OglWidget::setupGlState();
+    OglWidget::setupProjection();
+    model->render(); // binds the model's textures in this context first
+    glFinish();
+    if (glGetError() == GL_OUT_OF_MEMORY)
+        return QImage();
+    QImage image = OglWidget::readFrameBuffer(w, h, false);
+    fbo.release();
+    return image;
+}
+
+} // namespace
+
+QImage OglWidget::renderPixmap(int w, int h)
+{
+    if (!currentModel || w < 1 || h < 1)
+        return QImage();
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* previousSurface = previous ? previous->surface() : nullptr;
+    QImage image;
+    {
+        const QSurfaceFormat format = context() ? context()->format() : QSurfaceFormat::defaultFormat();
+        QOffscreenSurface surface;
+        surface.setFormat(format);
+        surface.create();
+        // Destroyed before its surface; the model forgets its textures then.
+        QOpenGLContext offscreen;
+        offscreen.setFormat(format);
+        if (surface.isValid() && offscreen.create() && offscreen.makeCurrent(&surface)) {
+            image = renderIntoNewFramebuffer(currentModel, w, h);
+            offscreen.doneCurrent();
+        }
+    }
+    if (previous && previousSurface)
+        previous->makeCurrent(previousSurface);
+    return image;
 }
 
 void OglWidget::mousePressEvent(QMouseEvent* event)

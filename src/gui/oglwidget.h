@@ -45,10 +45,24 @@ public:
     // image while the view has no GL context yet.
     QImage grabFrameBuffer(bool withAlpha = false);
 
+    // Draws one frame of the model off-screen, width by height pixels, in a
+    // GL context and framebuffer object of its own, with the view's GL state
+    // and projection, and returns it opaque. The view's own context and
+    // frame are left as they were (the context current before the call is
+    // current again after it). A null image when there is no model or the
+    // GL cannot give a buffer of that size: never a black or cut picture.
+    QImage renderPixmap(int width, int height);
+
     // The fixed GL state that every view sets in its context: smooth
     // shading, colour material, depth test, three lights, blending, two-sided
     // lighting with a white ambient light and 2D texturing.
     static void setupGlState();
+    // The projection of every view: a 90 degree vertical field of view,
+    // aspect 1.0 whatever the view's shape, near plane 1, far plane 30000.
+    // Leaves the modelview matrix current and reset.
+    static void setupProjection();
+    // The colour buffer of the bound framebuffer, top row first.
+    static QImage readFrameBuffer(int width, int height, bool withAlpha);
 
     bool supportMultitexture;          // GL_ARB_multitexture is listed
     bool supportCompiledVertexArrays;  // GL_EXT_compiled_vertex_array is listed

@@ -73,23 +73,6 @@ protected:
     int stepNr() const { return window->currentModel->ecosystemSimulation->simulationStepNr; }
 };
 
-// Share of the pixels of a rectangle that look like sky (blue or cloud
-// white: blue is the strongest channel) or like terrain (green is the
-// strongest channel by a margin).
-double share(const QImage& image, QRect r, bool sky)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (sky)
-                n += c.blue() + 5 >= c.red() && c.blue() + 5 >= c.green();
-            else
-                n += c.green() > c.blue() + 10 && c.green() + 5 >= c.red();
-        }
-    return double(n) / (r.width() * r.height());
-}
-
 } // namespace
 
 TEST_F(RunTest, FirstEcosystemFrameShowsSkyAboveAndTerrainBelow)

@@ -13,6 +13,7 @@
 #include "vilgo/vilgo.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
@@ -44,7 +45,7 @@ const int selectedAtStart = 5;
 
 QString imageName(const std::string& name)
 {
-    return QString::fromLatin1(name.c_str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFile::decodeName(name.c_str()).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 } // namespace

@@ -1507,6 +1507,39 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>PixmapExportDialog</name>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="14"/>
+        <source>Export pixmap</source>
+        <translation>Izvoz slike</translation>
+    </message>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="48"/>
+        <source>Pixmap height:</source>
+        <translation>Višina slike:</translation>
+    </message>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="68"/>
+        <source>Pixmap width:</source>
+        <translation>Širina slike:</translation>
+    </message>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="108"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="115"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../pixmapexportdialog.ui" line="124"/>
+        <source>Quality:</source>
+        <translation>Kakovost:</translation>
+    </message>
+</context>
+<context>
     <name>PlantArea</name>
     <message>
         <location filename="../plantarea.ui" line="14"/>
@@ -1542,6 +1575,24 @@ p, li { white-space: pre-wrap; }
         <location filename="../plantarea.ui" line="243"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>QFile</name>
+    <message>
+        <location filename="../../ecosystem/simulation/data/heighmapfactory.cpp" line="24"/>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <location filename="../../ecosystem/simulation/data/heighmapfactory.cpp" line="49"/>
+        <source>Could not open DEM terrain file.</source>
+        <translation>Datoteke z digitalnim modelom reliefa ni bilo mogoče odpreti.</translation>
+    </message>
+    <message>
+        <location filename="../../ecosystem/simulation/data/heighmapfactory.cpp" line="82"/>
+        <source>Error reading DEM terrain file.</source>
+        <translation>Napaka pri branju datoteke z digitalnim modelom reliefa.</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1721,64 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>SkyTextures</name>
+    <message>
+        <location filename="../skytextures.ui" line="14"/>
+        <source>Sky textures</source>
+        <translation>Teksture neba</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="35"/>
+        <location filename="../skytextures.ui" line="42"/>
+        <location filename="../skytextures.ui" line="164"/>
+        <location filename="../skytextures.ui" line="171"/>
+        <location filename="../skytextures.ui" line="178"/>
+        <location filename="../skytextures.ui" line="185"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="49"/>
+        <source>South texture:</source>
+        <translation>Južna tekstura:</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="89"/>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="96"/>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="109"/>
+        <source>Lower texture:</source>
+        <translation>Spodnja tekstura:</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="120"/>
+        <source>Upper texture:</source>
+        <translation>Zgornja tekstura:</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="131"/>
+        <source>West texture:</source>
+        <translation>Zahodna tekstura:</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="142"/>
+        <source>East texture:</source>
+        <translation>Vzhodna tekstura:</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.ui" line="157"/>
+        <source>North texture:</source>
+        <translation>Severna tekstura:</translation>
+    </message>
+</context>
+<context>
     <name>WidgetGraph</name>
     <message>
         <location filename="../widgetgraph.ui" line="14"/>
@@ -1678,14 +1787,27 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>gui::MainWindow</name>
+    <name>ecosystem::render::EcosystemRender</name>
     <message>
-        <location filename="../mainwindow.cpp" line="212"/>
+        <location filename="../../ecosystem/render/ecosystemrender.cpp" line="240"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location filename="../mainwindow.cpp" line="212"/>
+        <location filename="../../ecosystem/render/ecosystemrender.cpp" line="241"/>
+        <source>Could not open bark texture file.</source>
+        <translation>Datoteke s teksturo lubja ni bilo mogoče odpreti.</translation>
+    </message>
+</context>
+<context>
+    <name>gui::MainWindow</name>
+    <message>
+        <location filename="../mainwindow.cpp" line="244"/>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow.cpp" line="244"/>
         <source>First run simulation please.</source>
         <translation>Najprej zaženite simulacijo.</translation>
     </message>
@@ -1693,20 +1815,33 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>gui::OglWidget</name>
     <message>
-        <location filename="../oglwidget.cpp" line="118"/>
-        <location filename="../oglwidget.cpp" line="131"/>
+        <location filename="../oglwidget.cpp" line="122"/>
+        <location filename="../oglwidget.cpp" line="135"/>
         <source>OpenGL Extensions</source>
         <translation>Razširitve OpenGL</translation>
     </message>
     <message>
-        <location filename="../oglwidget.cpp" line="119"/>
+        <location filename="../oglwidget.cpp" line="123"/>
         <source>Could not query for supported OpenGL extensions, extensions will not be supported.</source>
         <translation>Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve ne bodo podprte.</translation>
     </message>
     <message>
-        <location filename="../oglwidget.cpp" line="132"/>
+        <location filename="../oglwidget.cpp" line="136"/>
         <source>Compiled vertex array is not supported with this driver, using failover.</source>
         <translation>Ta gonilnik ne podpira prevedenih tabel oglišč, uporabljen bo nadomestni način.</translation>
+    </message>
+</context>
+<context>
+    <name>gui::SkyTextures</name>
+    <message>
+        <location filename="../skytextures.cpp" line="44"/>
+        <source>Choose a file to open</source>
+        <translation>Izberite datoteko za odpiranje</translation>
+    </message>
+    <message>
+        <location filename="../skytextures.cpp" line="44"/>
+        <source>Images (*.png *.xpm *.jpg *.bmp)</source>
+        <translation>Slike (*.png *.xpm *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1875,217 @@ p, li { white-space: pre-wrap; }
         <location filename="../designhandler.cpp" line="111"/>
         <source> for gravimorphism impact distribution</source>
         <translation> za porazdelitev vpliva gravimorfizma</translation>
+    </message>
+</context>
+<context>
+    <name>gui::actionhandling::FileHandler</name>
+    <message>
+        <location filename="../filehandler.cpp" line="29"/>
+        <source>Tree version 3.x parameters (*.tree.xml)</source>
+        <translation>Parametri dreves različice 3.x (*.tree.xml)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="31"/>
+        <source>Images (*.png *.xpm *.jpg *.bmp)</source>
+        <translation>Slike (*.png *.xpm *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="33"/>
+        <source>Simulation files (*.sim)</source>
+        <translation>Datoteke simulacij (*.sim)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="35"/>
+        <source>Choose a file to open</source>
+        <translation>Izberite datoteko za odpiranje</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="36"/>
+        <source>Choose a filename to save under</source>
+        <translation>Izberite ime datoteke za shranjevanje</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="38"/>
+        <source>Choose a filename to export under</source>
+        <translation>Izberite ime datoteke za izvoz</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="114"/>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="123"/>
+        <source>First run simulation please.</source>
+        <translation>Najprej zaženite simulacijo.</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="136"/>
+        <location filename="../filehandler.cpp" line="146"/>
+        <location filename="../filehandler.cpp" line="201"/>
+        <source>Could not open file.</source>
+        <translation>Datoteke ni bilo mogoče odpreti.</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="151"/>
+        <source>Choose a file to import</source>
+        <translation>Izberite datoteko za uvoz</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="152"/>
+        <source>Tree version 2.x parameters (*.tree)</source>
+        <translation>Parametri dreves različice 2.x (*.tree)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="155"/>
+        <source>Information</source>
+        <translation>Obvestilo</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="155"/>
+        <source>Not yet implemented.</source>
+        <translation>Še ni izdelano.</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="181"/>
+        <source>DEM model (*.dmr)</source>
+        <translation>Model DEM (*.dmr)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="197"/>
+        <source>Choose a simulation file to open</source>
+        <translation>Izberite datoteko simulacije za odpiranje</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="212"/>
+        <location filename="../filehandler.cpp" line="232"/>
+        <location filename="../filehandler.cpp" line="246"/>
+        <location filename="../filehandler.cpp" line="291"/>
+        <location filename="../filehandler.cpp" line="299"/>
+        <location filename="../filehandler.cpp" line="303"/>
+        <source>Could not save file.</source>
+        <translation>Datoteke ni bilo mogoče shraniti.</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="251"/>
+        <source>Tree geometry vertices (*.crs)</source>
+        <translation>Oglišča geometrije drevesa (*.crs)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="286"/>
+        <source>Latex files (*.tex)</source>
+        <translation>Datoteke LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="374"/>
+        <source>, is determined for all orders</source>
+        <translation>, se določi za vse rede</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="364"/>
+        <location filename="../filehandler.cpp" line="393"/>
+        <source> and </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="382"/>
+        <source>To model the tree we have chosen following scalar parameters: </source>
+        <translation>Za modeliranje drevesa smo izbrali naslednje skalarne parametre: </translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="396"/>
+        <source>Branch distribution</source>
+        <translation>Porazdelitev vej</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="396"/>
+        <source>is determined for all orders</source>
+        <translation>se določi za vse rede</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="398"/>
+        <source>where</source>
+        <translation>kjer</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="398"/>
+        <source>are nonnegative whole numbers),</source>
+        <translation>sta nenegativni celi števili),</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="400"/>
+        <source>with equation \ref{eqn:porazdelitevZilGW}. Values</source>
+        <translation>z enačbo \ref{eqn:porazdelitevZilGW}. Vrednosti</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="402"/>
+        <source>are calculated from both graphs, that are given with polylines</source>
+        <translation>izračunamo iz obeh grafov, podanih z lomljenkama</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="406"/>
+        <source>Branching angle between dividing subbranches,</source>
+        <translation>Kot vejitve med podvejama, ki se ločita,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="407"/>
+        <source>using equation \ref{eqn:kotVejitveGW}. Needed parameters</source>
+        <translation>z enačbo \ref{eqn:kotVejitveGW}. Potrebna parametra</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="409"/>
+        <source>in mentioned equation</source>
+        <translation>v omenjeni enačbi</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="410"/>
+        <source>are defined using two graphs,</source>
+        <translation>sta določena z dvema grafoma,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="411"/>
+        <source>given as polylines</source>
+        <translation>podanima kot lomljenki</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="415"/>
+        <source>Minimum relative branch length,</source>
+        <translation>Najmanjša relativna dolžina veje,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="416"/>
+        <source> using equation \ref{eqn:minCharacteristicLengthGW}, substituting</source>
+        <translation> z enačbo \ref{eqn:minCharacteristicLengthGW}, kamor vstavimo</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="420"/>
+        <source>Maximum relative branch length,</source>
+        <translation>Največja relativna dolžina veje,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="421"/>
+        <source>using equation \ref{eqn:maxCharacteristicLengthGW}, substituting</source>
+        <translation>z enačbo \ref{eqn:maxCharacteristicLengthGW}, kamor vstavimo</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="425"/>
+        <source>Branch length scaling factor,</source>
+        <translation>Faktor skaliranja dolžine vej,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="426"/>
+        <source>using equation \ref{eqn:lengthScalingGW}, substituting</source>
+        <translation>z enačbo \ref{eqn:lengthScalingGW}, kamor vstavimo</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="430"/>
+        <source>Gravimorphism impact,</source>
+        <translation>Vpliv gravimorfizma,</translation>
+    </message>
+    <message>
+        <location filename="../filehandler.cpp" line="431"/>
+        <source>using equation \ref{eqn:gravimorphismGW}, substituting</source>
+        <translation>z enačbo \ref{eqn:gravimorphismGW}, kamor vstavimo</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,7 @@ bool CHeighMapFactory::loadDmrHeighMap(const char* fileName)
 {
     CTerrainData& t = *terrainData;
 
-    QFile file(QString::fromLatin1(fileName));
+    QFile file(QFile::decodeName(fileName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         pokaziNapakoDmr(QT_TRANSLATE_NOOP("QFile", "Could not open DEM terrain file."));
         return false;
