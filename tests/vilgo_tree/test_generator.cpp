@@ -75,6 +75,27 @@ TEST_F(Generator, SplitOfTheDefaultRoot)
     }
 }
 
+TEST_F(Generator, SplitOfSharesNoTableHoldsStaysWithinTheStrands)
+{
+    // Only a table written by hand holds such shares; the counts must still
+    // come out whole and add up (a share that is not a number once reached
+    // an undefined conversion to int).
+    Vilgo& t = *v;
+    t.postaviPrivzeteLastnostiVilgesa();
+    struct Primer { double delez; int glavno; };
+    const Primer primeri[] = {
+        {std::nan(""), 0}, {HUGE_VAL, 1000}, {-HUGE_VAL, 0}, {1e300, 1000}, {-1e300, 0}, {2.0, 1000}, {-3.0, 0},
+    };
+    for (const Primer& p : primeri) {
+        t.pd.verjetnostVejitve[2][5] = p.delez;
+        int glavno = -7, stransko = -7;
+        double kotGlavno, kotStransko;
+        t.deliVejo(2, 5, 1000, glavno, stransko, kotGlavno, kotStransko);
+        EXPECT_EQ(glavno, p.glavno) << p.delez;
+        EXPECT_EQ(glavno + stransko, 1000) << p.delez;
+    }
+}
+
 TEST_F(Generator, DefaultRootAndItsTwoChildrenInTheExport)
 {
     std::vector<Zapis> z = okvir();
