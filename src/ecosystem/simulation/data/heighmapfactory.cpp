@@ -87,6 +87,18 @@ bool CHeighMapFactory::loadDmrHeighMap(const char* fileName)
         }
     }
 
+    // Heights so far apart that the maps could not be computed from them
+    // (or whose range is not even a number) are no terrain: refused like a
+    // file that cannot be read. The bound is far beyond any real relief,
+    // and far below 7e17 m, where the squared lengths of the normals overflow
+    // a float.
+    const float razpon = t.dmrMaxZ - t.dmrMinZ;
+    if (!(razpon <= MAX_HEIGHT_RANGE)) {
+        nastaviOkvir(prejsnjiOkvir);
+        pokaziNapakoDmr(QT_TRANSLATE_NOOP("QFile", "Error reading DEM terrain file."));
+        return false;
+    }
+
     for (int k = 0; k < W * H; ++k) {
         oglisca[k].y -= t.dmrMinZ;
         t.ogliscaTerena[k] = oglisca[k];
