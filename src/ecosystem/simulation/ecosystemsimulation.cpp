@@ -445,12 +445,12 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
         // Each pending plant is placed at the next step; more than one for
         // every cell of the whole grid (the largest plant area) is no state a
         // run reaches (it keeps fewer than one), and would only flood it.
-        const int najvecPrihajajocih = teren.stTockX * teren.stTockY;
+        const int maxPending = teren.stTockX * teren.stTockY;
         for (float& f : prihajajoce) {
             if (!bralnik.readFloat(f) || f < 0.0f)
                 return "a count of pending plants is missing or malformed";
-            if (f > najvecPrihajajocih)
-                return "a count of pending plants is above " + std::to_string(najvecPrihajajocih)
+            if (f > maxPending)
+                return "a count of pending plants is above " + std::to_string(maxPending)
                     + ", one for every cell of the terrain grid";
         }
         for (std::uint64_t& seed : seeds)
