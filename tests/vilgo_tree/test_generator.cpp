@@ -294,6 +294,30 @@ TEST_F(Generator, WindDrawsTwoRandomNumbersPerSegmentReached)
     EXPECT_EQ(prvo, std::rand());
 }
 
+TEST_F(Generator, ExtremeValuesAFileMayHoldGiveAWholeFrame)
+{
+    // Finite, and accepted by the reader, but far beyond any real tree: the
+    // frame is still generated without an undefined conversion (the
+    // sanitizer build checks every conversion to an integer).
+    vilgo::ParametriVilgesa& p = v->pdPrepared;
+    p.stVsehZil = 60;
+    p.dolzinaDebla = 1e300;
+    p.sirinaSteblaNaZilo = 3e38f;
+    p.phyllotaxisAngle = -1e300;
+    p.graviCentralizem = 1e300;
+    p.windSpeed = 1e300;
+    p.listSize = 3e38f;
+    p.gostotaListov = vilgo::NAJVEC_LISTOV;
+    for (vilgo::Krivulja* k : {&p.kotVejitveG, &p.lengthScalingG, &p.gravimorphismImpactG})
+        k->kontrolneTocke = {vilgo::Tocka2D(0, 1e150), vilgo::Tocka2D(1, -1e150)};
+    p.recalculateRelativeParams();
+    v->pogled.animateWindSway = true;
+    v->pogled.animateGrow = true;
+    v->pogled.starostVilgesa = 0.7;
+    std::vector<Zapis> z = okvir("extreme.crs");
+    EXPECT_GT(prestej(z, 'B'), 0);
+}
+
 TEST_F(Generator, WindBendsBranchesButNotTheRoot)
 {
     std::vector<Zapis> mirno = okvir("mirno.crs");
