@@ -206,8 +206,8 @@ bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
         && f.readFloat(listSize) && ++polje && f.readInteger(gostotaListov) && ++polje
         && f.readDouble(windSpeed) && ++polje && f.readInteger(tipListov) && ++polje;
     if (!ok) {
-        napaka = std::string("the ") + imena[polje] + " is missing or not a finite number"
-            + (polje == 5 ? " (0 or 1)" : "");
+        napaka = std::string("the ") + imena[polje]
+            + (polje == 5 ? " is missing or neither 0 nor 1" : " is missing or not a finite number");
         return false;
     }
     // The tree is generated again every frame, so counts beyond what the
@@ -267,16 +267,17 @@ bool ParametriVilgesa::loadParameters(std::string fileName)
 
     ParametriVilgesa nov(*this);
     std::string napaka;
-    if (result == ReadResult::tooLarge) {
+    bool ok = result == ReadResult::read;
+    if (!ok) {
         napaka = "it is larger than " + std::to_string(MAX_TREE_FILE_SIZE) + " bytes";
     } else {
         // Files from other systems may start with a byte-order mark.
         const char bom[] = "\xEF\xBB\xBF";
         const size_t start = text.compare(0, 3, bom) == 0 ? 3 : 0;
         WordReader f(text.data() + start, text.data() + text.size());
-        nov.readFromText(f, napaka);
+        ok = nov.readFromText(f, napaka);
     }
-    if (!napaka.empty()) {
+    if (!ok) {
         std::cerr << "Tree parameter file \"" << fileName << "\" was not loaded: "
                   << napaka << "." << std::endl;
         return true;
