@@ -219,7 +219,7 @@ protected:
                     // Root may write anything: save as a user who may not.
                     chmod(where.c_str(), 0777);
                     if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
-                        return "could not give up being root";
+                        return "skip";
                 }
                 break;
             case Storage::symbolicLink:
@@ -297,8 +297,8 @@ TEST_F(FileStorage, EveryWriterReportsFailureAndKeepsTheOldFile)
         }
     }
     if (skipped > 0)
-        std::cout << "A small file system of its own could not be mounted: " << skipped
-                  << " full-disk cases were not run." << std::endl;
+        std::cout << skipped << " cases were not run: no file system of the test's own could be mounted, or "
+                  << "root could not give up its rights." << std::endl;
 }
 
 TEST(FileReading, TheReadIsBoundedWhateverTheFileReports)
