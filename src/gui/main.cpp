@@ -8,8 +8,14 @@
 #include <QSurfaceFormat>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A file-size limit makes a write fail (and the save report it) instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Fixed-function drawing needs a compatibility profile; every view gets
     // this format. It must be set before the application object exists.
     QSurfaceFormat format;

@@ -1,7 +1,8 @@
 #include "vilgo/parametrivilgesa.h"
-#include "vilgo/zacasnadatoteka.h"
+#include "vilgo/safefile.h"
+#include "vilgo/wordreader.h"
 
-#include <cstdio>
+#include <cmath>
 #include <iostream>
 
 
@@ -161,11 +162,34 @@ void ParametriVilgesa::naloziParameter(std::ifstream& f, Krivulja& pk)
     }
 }
 
-// Reads the whole file into this set; on any fault stops and names it.
-// The caller reads into a copy, so a fault leaves the real set untouched.
-bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
+namespace {
+
+// The quantities of the parameter type codes, as the refusals name them.
+const char* const QUANTITY_NAMES[6] = {
+    "split share", "branching angle", "minimal characteristic length",
+    "maximal characteristic length", "length scaling", "gravimorphism impact",
+};
+
+// The first code (0..5) whose table holds a value that is not finite, or -1.
+int firstNonFiniteTable(const ParametriVilgesa& p)
 {
-    if (!std::getline(f, barkTextureFileName) || !std::getline(f, leafTextureFileName)) {
+    const double (*tables[6])[ST_W_REDOV] = {p.verjetnostVejitve, p.kotVejitve, p.charMin,
+                                             p.charMax, p.lengthScaling, p.graviMorfizem};
+    for (int code = 0; code < 6; ++code)
+        for (int g = 0; g < ST_G_REDOV; ++g)
+            for (int w = 0; w < ST_W_REDOV; ++w)
+                if (!std::isfinite(tables[code][g][w]))
+                    return code;
+    return -1;
+}
+
+} // namespace
+
+// Reads the whole text into this set; on any fault stops and names it.
+// The caller reads into a copy, so a fault leaves the real set untouched.
+bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
+{
+    if (!f.readLine(barkTextureFileName) || !f.readLine(leafTextureFileName)) {
         napaka = "the texture names are missing";
         return false;
     }
@@ -176,13 +200,14 @@ bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
         "leaf type",
     };
     int polje = 0;
-    bool ok = (f >> stVsehZil) && ++polje && (f >> dolzinaDebla) && ++polje
-        && (f >> sirinaSteblaNaZilo) && ++polje && (f >> phyllotaxisAngle) && ++polje
-        && (f >> graviCentralizem) && ++polje && (f >> listi) && ++polje
-        && (f >> listSize) && ++polje && (f >> gostotaListov) && ++polje
-        && (f >> windSpeed) && ++polje && (f >> tipListov) && ++polje;
+    bool ok = f.readInteger(stVsehZil) && ++polje && f.readDouble(dolzinaDebla) && ++polje
+        && f.readFloat(sirinaSteblaNaZilo) && ++polje && f.readDouble(phyllotaxisAngle) && ++polje
+        && f.readDouble(graviCentralizem) && ++polje && f.readBool(listi) && ++polje
+        && f.readFloat(listSize) && ++polje && f.readInteger(gostotaListov) && ++polje
+        && f.readDouble(windSpeed) && ++polje && f.readInteger(tipListov) && ++polje;
     if (!ok) {
-        napaka = std::string("the ") + imena[polje] + " is missing or not a number";
+        napaka = std::string("the ") + imena[polje]
+            + (polje == 5 ? " is missing or neither 0 nor 1" : " is missing or not a finite number");
         return false;
     }
     // The tree is generated again every frame, so counts beyond what the
@@ -202,8 +227,8 @@ bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
         Krivulja& k = *krivuljeVZaporedju(i);
         k.kontrolneTocke.clear();
         long long n = 0;
-        if (!(f >> n)) {
-            napaka = "the point count of curve " + std::to_string(i + 1) + " is missing or not a number";
+        if (!f.readInteger(n)) {
+            napaka = "the point count of curve " + std::to_string(i + 1) + " is missing or not a whole number";
             return false;
         }
         if (n < 0) {
@@ -212,46 +237,66 @@ bool ParametriVilgesa::beriIzDatoteke(std::ifstream& f, std::string& napaka)
         }
         for (long long j = 0; j < n; ++j) {
             Tocka2D t;
-            if (!(f >> t.x >> t.y)) {
-                napaka = "curve " + std::to_string(i + 1) + " has fewer points than its count says";
+            if (!f.readDouble(t.x) || !f.readDouble(t.y)) {
+                napaka = "curve " + std::to_string(i + 1)
+                    + " has fewer points than its count says, or a point that is not a finite number";
                 return false;
             }
             k.kontrolneTocke.push_back(t);
         }
+    }
+
+    // Finite points can still give tables that are not (0 times an
+    // infinite slope between two points almost on one x): the generator
+    // cannot draw from those.
+    recalculateRelativeParams();
+    const int code = firstNonFiniteTable(*this);
+    if (code >= 0) {
+        napaka = std::string("the curves of the ") + QUANTITY_NAMES[code] + " give values that are not finite";
+        return false;
     }
     return true;
 }
 
 bool ParametriVilgesa::loadParameters(std::string fileName)
 {
-    std::ifstream f(fileName.c_str());
-    if (!f.is_open())
+    std::string text;
+    const ReadResult result = readWholeFile(fileName, MAX_TREE_FILE_SIZE, text);
+    if (result == ReadResult::unreadable)
         return false;
 
     ParametriVilgesa nov(*this);
     std::string napaka;
-    if (!nov.beriIzDatoteke(f, napaka)) {
+    bool ok = result == ReadResult::read;
+    if (!ok) {
+        napaka = "it is larger than " + std::to_string(MAX_TREE_FILE_SIZE) + " bytes";
+    } else {
+        // Files from other systems may start with a byte-order mark.
+        const char bom[] = "\xEF\xBB\xBF";
+        const size_t start = text.compare(0, 3, bom) == 0 ? 3 : 0;
+        WordReader f(text.data() + start, text.data() + text.size());
+        ok = nov.readFromText(f, napaka);
+    }
+    if (!ok) {
         std::cerr << "Tree parameter file \"" << fileName << "\" was not loaded: "
                   << napaka << "." << std::endl;
         return true;
     }
 
     nov.windSpeedNodirect = windSpeedNodirect;
-    nov.recalculateRelativeParams();
     *this = nov;
     return true;
 }
 
 bool ParametriVilgesa::saveParameters(std::string fileName)
 {
-    // Write beside the target and rename over it when all went well.
-    const std::string zacasna = ustvariZacasnoDatoteko(fileName);
-    if (zacasna.empty())
+    SafeFileWriter file(fileName);
+    if (!file.isOpen())
         return false;
 
     bool ok;
     {
-        std::ofstream f(zacasna.c_str(), std::ios::out | std::ios::trunc);
+        std::ofstream f(file.temporaryFileName().c_str(), std::ios::out | std::ios::trunc);
         ok = f.is_open();
         if (ok) {
             f << barkTextureFileName << std::endl;
@@ -266,11 +311,7 @@ bool ParametriVilgesa::saveParameters(std::string fileName)
             ok = !f.fail();
         }
     }
-    if (ok)
-        ok = std::rename(zacasna.c_str(), fileName.c_str()) == 0;
-    if (!ok)
-        std::remove(zacasna.c_str());
-    return ok;
+    return ok && file.commit();
 }
 
 } // namespace vilgo

@@ -3,6 +3,7 @@
 
 #include "vilgo/krivulja.h"
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 
@@ -16,6 +17,12 @@ const int ST_W_REDOV = 50;
 // limits of the property editor).
 const int NAJVEC_ZIL = 100000;
 const int NAJVEC_LISTOV = 1000;
+
+// The largest tree parameter file read (the default set takes about 300
+// bytes); a longer file, or a device that never ends, is refused.
+const std::size_t MAX_TREE_FILE_SIZE = std::size_t(16) << 20;
+
+class WordReader;
 
 // Everything that shapes one tree: scalars, texture names, twelve design
 // curves and the six order tables derived from them. A plain value type.
@@ -41,15 +48,19 @@ public:
     void recalculateRelativeParams();
 
     // Reads the set from a tree parameter file. Returns false only when the
-    // file cannot be opened. A file that opens but is short or malformed
-    // leaves the set exactly as it was, is reported in one line on standard
-    // error, and still returns true. A strand count above NAJVEC_ZIL or a
-    // leaf density above NAJVEC_LISTOV counts as malformed.
+    // file cannot be opened or read (a folder, for one). A file that is read
+    // but is short or malformed leaves the set exactly as it was, is reported
+    // in one line on standard error, and still returns true. Malformed: a
+    // value that does not fill its word or is not finite, a leaves switch
+    // other than 0 or 1, a strand count above NAJVEC_ZIL, a leaf density
+    // above NAJVEC_LISTOV, curves whose tables would not be finite, or more
+    // than MAX_TREE_FILE_SIZE bytes. Line ends may be CR LF, and a UTF-8
+    // byte-order mark may come first.
     bool loadParameters(std::string fileName);
 
-    // Writes the set to a tree parameter file. The file is written beside the
-    // target and renamed over it only when every write succeeded, so a failure
-    // (false) leaves an existing file as it was.
+    // Writes the set to a tree parameter file through SafeFileWriter: false,
+    // with an existing file left as it was, when any of it failed or the file
+    // may not be written.
     bool saveParameters(std::string fileName);
 
     void shraniParameter(std::ofstream& f, const Krivulja& pk);
@@ -91,7 +102,7 @@ public:
 private:
     // The twelve curves in file order.
     Krivulja* krivuljeVZaporedju(int i);
-    bool beriIzDatoteke(std::ifstream& f, std::string& napaka);
+    bool readFromText(WordReader& f, std::string& napaka);
 };
 
 } // namespace vilgo

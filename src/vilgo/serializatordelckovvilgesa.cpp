@@ -1,14 +1,10 @@
 #include "vilgo/serializatordelckovvilgesa.h"
-#include "vilgo/zacasnadatoteka.h"
+#include "vilgo/safefile.h"
 
 #include "vilgo/matrika.h"
 
 #include <GL/gl.h>
 
-#include <cstdio>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vilgo {
 
@@ -36,56 +32,39 @@ SerializatorDelckovVilgesa::SerializatorDelckovVilgesa()
 
 SerializatorDelckovVilgesa::~SerializatorDelckovVilgesa()
 {
-    // An export that never ended is not a whole frame: it is dropped.
+    // An export that never ended is not a whole frame: it is dropped with
+    // the file writer.
     if (out.is_open())
         out.close();
-    zavrziZacasno();
-}
-
-void SerializatorDelckovVilgesa::zavrziZacasno()
-{
-    if (!zacasnaDatoteka.empty())
-        std::remove(zacasnaDatoteka.c_str());
-    zacasnaDatoteka.clear();
 }
 
 void SerializatorDelckovVilgesa::zacniSerializacijo(const std::string& strFileName, int stTock_)
 {
     if (out.is_open())
         out.close();
-    zavrziZacasno();
     out.clear();
 
     stTock = omejiStTock(stTock_);
     presekSpodaj.stTock = stTock;
     presekZgoraj.stTock = stTock;
-    ciljnaDatoteka = strFileName;
 
-    // An existing target that may not be written is left alone, as it would
-    // be by opening it directly.
-    struct stat st;
-    bool obstaja = stat(strFileName.c_str(), &st) == 0;
-    if (!strFileName.empty() && (!obstaja || (S_ISREG(st.st_mode) && access(strFileName.c_str(), W_OK) == 0)))
-        zacasnaDatoteka = ustvariZacasnoDatoteko(strFileName);
-    if (!zacasnaDatoteka.empty())
-        out.open(zacasnaDatoteka.c_str(), std::ios::out | std::ios::trunc);
+    // A target that may not be written gets nothing, as it would when
+    // opened directly.
+    fileWriter = std::make_unique<SafeFileWriter>(strFileName);
+    if (fileWriter->isOpen())
+        out.open(fileWriter->temporaryFileName().c_str(), std::ios::out | std::ios::trunc);
     if (!out.is_open())
         out.setstate(std::ios::failbit);
 }
 
 void SerializatorDelckovVilgesa::koncajSerializacijo()
 {
-    if (!out.is_open()) {
-        zavrziZacasno();
-        out.clear();
-        return;
+    if (out.is_open()) {
+        out.close();
+        if (!out.fail() && fileWriter)
+            fileWriter->commit();
     }
-    out.close();
-    bool ok = !out.fail() && std::rename(zacasnaDatoteka.c_str(), ciljnaDatoteka.c_str()) == 0;
-    if (ok)
-        zacasnaDatoteka.clear();
-    else
-        zavrziZacasno();
+    fileWriter.reset();
     out.clear();
 }
 

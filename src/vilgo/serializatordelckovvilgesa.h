@@ -5,19 +5,22 @@
 #include "vilgo/tocka.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace vilgo {
+
+class SafeFileWriter;
 
 // Writes the geometry of one tree frame as a text file of quads (".crs"):
 // "B id" and four point lines per side of every drawn branch segment, "L id"
 // and four point lines per leaf. The points are read back from the OpenGL
 // modelview matrix, so they are in the coordinates the drawing uses.
 //
-// The file is written beside the target under a temporary name and renamed
-// over it when the export ends with every write done, so a failed export
-// leaves an existing file as it was. A target that cannot be written gives
-// no message: the frame is drawn as usual and nothing is written.
+// The file is written through SafeFileWriter and replaces the target only
+// when the export ends with every write done, so a failed export leaves an
+// existing file as it was. A target that cannot be written gives no
+// message: the frame is drawn as usual and nothing is written.
 class SerializatorDelckovVilgesa
 {
 public:
@@ -53,10 +56,8 @@ public:
 
 private:
     void izracunajObroc(Presek& presek, double pomikY, double sirina);
-    void zavrziZacasno();
 
-    std::string ciljnaDatoteka;
-    std::string zacasnaDatoteka;
+    std::unique_ptr<SafeFileWriter> fileWriter;
 };
 
 } // namespace vilgo

@@ -295,7 +295,15 @@ void Vilgo::aplicirajGravmorfizem(int G, int W, Matrika& M, double& gravimorfize
 void Vilgo::deliVejo(int G, int W, int stZil, int& stZilGlavno, int& stZilStransko, double& kotVejitveGlavno,
                      double& kotVejitveStransko)
 {
-    stZilGlavno = static_cast<int>(std::floor((stZil - 2) * pd.verjetnostVejitve[G][W] + 0.5)) + 1;
+    // The table holds shares of 0.5..1; whatever else reaches it (not a
+    // number included) gives the major child no strand or all of them, so
+    // the conversion to a count is always defined.
+    double major = std::floor((stZil - 2) * pd.verjetnostVejitve[G][W] + 0.5);
+    if (!(major >= -1.0))
+        major = -1.0;
+    if (major > stZil - 1.0)
+        major = stZil - 1.0;
+    stZilGlavno = static_cast<int>(major) + 1;
     stZilStransko = stZil - stZilGlavno;
     kotVejitveGlavno = static_cast<double>(stZilStransko) / stZil * pd.kotVejitve[G][W];
     kotVejitveStransko = pd.kotVejitve[G][W] - kotVejitveGlavno;

@@ -9,10 +9,31 @@
 #include "ecosystem/sporocilo.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 
 namespace simtest {
+
+// A whole file as bytes ("" when it cannot be read).
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Replaces a file with the bytes; false when that failed.
+inline bool writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f << bytes;
+    f.close();
+    return !f.fail();
+}
 
 // Messages go nowhere: no test ever waits on a box.
 inline void utisajSporocila()

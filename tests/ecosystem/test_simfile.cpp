@@ -20,19 +20,8 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-std::string beri(const std::string& pot)
-{
-    std::ifstream f(pot, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void zapisi(const std::string& pot, const std::string& vsebina)
-{
-    std::ofstream f(pot, std::ios::binary | std::ios::trunc);
-    f << vsebina;
-}
+using simtest::readFile;
+using simtest::writeFile;
 
 std::vector<std::string> vrstice(const std::string& besedilo)
 {
@@ -68,7 +57,7 @@ protected:
         CaptureStdout();
         sim.saveSimulation(pot(ime));
         GetCapturedStdout();
-        return beri(pot(ime));
+        return readFile(pot(ime));
     }
 
     QTemporaryDir mapa;
@@ -127,7 +116,7 @@ TEST_F(SimFile, LayoutOfTheFile)
     sim.saveSimulation(pot("a.sim"));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 12successfouly saved\n");
 
-    const std::string besedilo = beri(pot("a.sim"));
+    const std::string besedilo = readFile(pot("a.sim"));
     ASSERT_FALSE(besedilo.empty());
     EXPECT_EQ(besedilo.back(), '\n');
     const std::vector<std::string> v2 = vrstice(besedilo);
@@ -278,6 +267,18 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
         {"plant area below the grid", zamenjaj(9, 2, "-1"), "refused"},
         {"huge plant count", "7\n2\n2000000000\n1\t2\t3\n", "refused"},
         {"negative step", zamenjaj(0, 0, "-1"), "refused"},
+        // The whole file is the data.
+        {"words after the plant area", dobra + "and more\n", "more after the plant area"},
+        {"the file written twice", dobra + dobra, "more after the plant area"},
+        {"a fifth plant-area value", zamenjaj(9, 3, "75\t75"), "more after the plant area"},
+        // Values whose next steps would overflow.
+        {"step at the largest int", zamenjaj(0, 0, "2147483647"), "step number is above 1000000000"},
+        {"step just beyond the bound", zamenjaj(0, 0, "1000000001"), "step number is above 1000000000"},
+        {"age at the largest int", zamenjaj(3, 6, "2147483647"), "older than 1000000000"},
+        // Pending plants no grid could hold.
+        {"ten million pending plants", zamenjaj(8, 0, "1e+07"), "pending plants is above 10000"},
+        {"pending plants past a float's whole numbers", zamenjaj(8, 1, "16777217"), "pending plants is above 10000"},
+        {"pending plants just beyond the grid", zamenjaj(8, 1, "10000.5"), "pending plants is above 10000"},
     };
 
     CEcosystemSimulation sim;
@@ -289,13 +290,14 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
     const std::vector<int> seznamPrej = drugiTeren->nonWaterIndexes;
 
     for (const Primer& p : primeri) {
-        zapisi(pot("slaba.sim"), p.vsebina);
+        writeFile(pot("slaba.sim"), p.vsebina);
         CaptureStdout();
         CaptureStderr();
         EXPECT_FALSE(sim.loadSimulation(pot("slaba.sim"))) << p.opis;
         const std::string izhod = GetCapturedStdout();
         const std::string napaka = GetCapturedStderr();
         EXPECT_NE(napaka.find(p.sporocilo), std::string::npos) << p.opis << ": " << napaka;
+        EXPECT_EQ(std::count(napaka.begin(), napaka.end(), '\n'), 1) << p.opis << ": " << napaka;
         EXPECT_EQ(izhod, "") << p.opis;
         EXPECT_EQ(shrani(sim, "potem.sim"), prej) << p.opis;
         EXPECT_EQ((*sim.getEntitiesStatistics()->getGrafiStevilaRastlin()).size(), tockPrej) << p.opis;
@@ -321,10 +323,38 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(shrani(sim, "potem.sim"), prej);
     QFile::remove(QString::fromStdString(pot("velika.sim")));
 
+    // A device reports no size and never ends: the read itself is bounded.
+    CaptureStderr();
+    EXPECT_FALSE(sim.loadSimulation("/dev/zero"));
+    EXPECT_NE(GetCapturedStderr().find("too large"), std::string::npos);
+    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+
     // The sound file itself is taken.
     CaptureStdout();
     EXPECT_TRUE(sim.loadSimulation(pot("dobra.sim")));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 4 plants successfouly loaded\n");
+}
+
+TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)
+{
+    CEcosystemSimulation pisec;
+    napolniMalo(pisec, *teren);
+    pisec.simulationStepNr = 1000000000;
+    pisec.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().trenutnaStarost = 1000000000;
+    pisec.rastlinskeVrste[1].komulacijaPrihajajocihRastlin = 10000.0f;
+    shrani(pisec, "meja.sim");
+
+    CEcosystemSimulation sim;
+    auto drugiTeren = simtest::nagib();
+    simtest::pripraviRocno(sim, *drugiTeren, 2);
+    CaptureStdout();
+    ASSERT_TRUE(sim.loadSimulation(pot("meja.sim")));
+    GetCapturedStdout();
+    sim.simulateNextStep();
+    EXPECT_EQ(sim.simulationStepNr, 1000000001);
+    // The pending plants were placed.
+    EXPECT_LT(sim.rastlinskeVrste[1].komulacijaPrihajajocihRastlin, 1.0f);
+    EXPECT_GT(sim.rastlinskeVrste[1].ziviPrimerkiTeVrste.size(), 1000u);
 }
 
 TEST_F(SimFile, FailedSaveWritesNothingAndConfirmsNothing)
@@ -349,7 +379,7 @@ TEST_F(SimFile, FailedSaveWritesNothingAndConfirmsNothing)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(pot("mapa.sim"))).isDir());
 
     // An existing file is replaced whole, and nothing is left beside it.
-    zapisi(pot("a.sim"), std::string(100000, 'x'));
+    writeFile(pot("a.sim"), std::string(100000, 'x'));
     const std::string novo = shrani(sim, "a.sim");
     EXPECT_EQ(vrstice(novo).front(), "7");
     EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files), QStringList{"a.sim"});

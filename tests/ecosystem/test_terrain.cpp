@@ -206,6 +206,20 @@ TEST_F(TerrainReload, AFailedReadChangesNothing)
         {"an infinite elevation",
          zapisiDmr(mapa, "e.dmr", 10000, [](int c, int r) { return c == 99 && r == 99 ? HUGE_VAL : 1.0 * r; }),
          "Error reading DEM terrain file."},
+        // Finite heights whose range is not (or from which no normal could
+        // be computed).
+        {"heights at both ends of the floats",
+         zapisiDmr(mapa, "f.dmr", 10000, [](int c, int) { return c % 2 ? 3e38 : -3e38; }),
+         "Error reading DEM terrain file."},
+        {"one peak 3e38 high",
+         zapisiDmr(mapa, "g.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 3e38 : 0.0; }),
+         "Error reading DEM terrain file."},
+        {"a peak 3e38 high hidden behind an elevation of -1",
+         zapisiDmr(mapa, "i.dmr", 10000, [](int c, int r) { return r > 0 || c > 1 ? 3e38 : c == 1 ? -1.0 : 0.0; }),
+         "Error reading DEM terrain file."},
+        {"a range just beyond the bound",
+         zapisiDmr(mapa, "h.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 1.0e7 + 1e3 : 0.0; }),
+         "Error reading DEM terrain file."},
     };
     const PosnetekTerena prej(teren);
     vilgo::Tocka* const oglisca = teren.ogliscaTerena;
@@ -261,6 +275,23 @@ TEST_F(TerrainReload, AWholeModelReplacesTheTerrainInPlace)
     }());
     EXPECT_NEAR(teren.terrainInclination[55 * 100 + 30], 1.0f - 1.0f / std::sqrt(1.04f), 1e-3);  // 5 m per 25 m
     EXPECT_EQ(teren.terrainInclination[5 * 100 + 90], 0.0f);
+}
+
+TEST_F(TerrainReload, TheLargestHeightRangeGivesFiniteMaps)
+{
+    teren.reloadDMR(
+        zapisiDmr(mapa, "visoko.dmr", 10000, [](int c, int r) { return (c * 7 + r * 3) % 5 == 0 ? 1.0e7 : 0.0; })
+            .toLatin1()
+            .constData());
+    EXPECT_TRUE(zajeta.sporocila.empty());
+    EXPECT_EQ(teren.visinskaRazlikaNaTerenu, 1.0e7f);
+    for (int k = 0; k < 10000; ++k) {
+        ASSERT_TRUE(std::isfinite(teren.terrainNormals[k].y) && teren.terrainNormals[k].dolzina() > 0.5f) << k;
+        ASSERT_TRUE(std::isfinite(teren.terrainInclination[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainMoisture[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainSunniness[k]));
+        ASSERT_TRUE(std::isfinite(teren.terrainWindiness[k]));
+    }
 }
 
 TEST_F(TerrainReload, NumbersAreASequenceWhateverTheLines)

@@ -246,6 +246,24 @@ TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
         {"strand count beyond the editor's", zamenjaj("1000\t5\t", "2000000000\t5\t")},
         {"negative strand count", zamenjaj("1000\t5\t", "-4\t5\t")},
         {"leaf density beyond the editor's", zamenjaj("\t0.1\t5\t1.5", "\t0.1\t5000\t1.5")},
+        // Every value fills its word: no field takes part of a word and
+        // leaves the rest to the next one.
+        {"first value of line 3 deleted", zamenjaj(skalarji, skalarji.substr(5))},
+        {"bool written as a fraction", zamenjaj("\t0.3\t1\t", "\t0.3\t1.0\t")},
+        {"strand count with a fraction", zamenjaj("1000\t5\t", "1000.5\t5\t")},
+        {"point count with a fraction", zamenjaj("2\t\n0\t0.5\n1\t0.8", "2.0\t\n0\t0.5\n1\t0.8")},
+        {"number with trailing text", zamenjaj("\t85\t", "\t85x\t")},
+        {"scalar not a number", zamenjaj("\t85\t", "\tnan\t")},
+        {"point at infinity", zamenjaj("0.5\t0.045", "0.5\tinf")},
+        {"scalar beyond a double", zamenjaj("1000\t5\t", "1000\t1e400\t")},
+        {"width beyond a float", zamenjaj("\t0.01\t85", "\t1e39\t85")},
+        // Finite points whose tables are not: 0 times an infinite slope, and
+        // a slope of infinity over infinity.
+        {"two points almost on one x", zamenjaj("2\t\n0\t0.5\n1\t0.8", "2\t\n0\t0.5\n1e-320\t0.8")},
+        {"points at the ends of the doubles",
+         zamenjaj("2\t\n0\t0.25\n1\t0.25", "2\t\n-1e308\t-1e308\n1e308\t1e308")},
+        {"table beyond a double", zamenjaj("2\t\n0\t0.1\n1\t0.1", "2\t\n0\t1e308\n1\t1e308")},
+        {"larger than any tree file", s + std::string(vilgo::MAX_TREE_FILE_SIZE, ' ')},
     };
     for (const Malformed& m : primeri) {
         zapisi(pot("bad.tree.xml"), m.vsebina);
@@ -259,6 +277,54 @@ TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
         SCOPED_TRACE(m.ime);
         primerjaj(p, q);
     }
+}
+
+TEST_F(ParameterFile, FilesFromOtherSystemsLoadLikeThePlainFile)
+{
+    const std::string s = privzetaDatoteka;
+    std::string crlf;
+    for (char c : s)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string plus = s;
+    plus.replace(plus.find("1000\t5\t"), 7, "+1000\t+5\t");
+    struct Primer { const char* ime; std::string vsebina; };
+    const Primer primeri[] = {
+        {"CR LF line ends", crlf},
+        {"byte-order mark", bom + s},
+        {"byte-order mark and CR LF", bom + crlf},
+        {"numbers with a plus sign", plus},
+    };
+    ParametriVilgesa privzet;
+    for (const Primer& p : primeri) {
+        zapisi(pot("other.tree.xml"), p.vsebina);
+        ParametriVilgesa q = drugacen();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(q.loadParameters(pot("other.tree.xml"))) << p.ime;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << p.ime;
+        SCOPED_TRACE(p.ime);
+        primerjaj(q, privzet);
+    }
+}
+
+TEST_F(ParameterFile, WhatCannotBeReadIsNotOpenedAndWhatNeverEndsIsRefused)
+{
+    // A folder opens on this system, but cannot be read.
+    QDir(dir.path()).mkdir("folder.tree.xml");
+    ParametriVilgesa p = drugacen();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.loadParameters(pot("folder.tree.xml")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ParametriVilgesa q = drugacen();
+    primerjaj(p, q);
+
+    // A device without a line end is read up to the bound, then refused.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(p.loadParameters("/dev/zero"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    primerjaj(p, q);
 }
 
 TEST_F(ParameterFile, FailedSaveKeepsTheOldFile)

@@ -75,6 +75,27 @@ TEST_F(Generator, SplitOfTheDefaultRoot)
     }
 }
 
+TEST_F(Generator, SplitOfSharesNoTableHoldsStaysWithinTheStrands)
+{
+    // Only a table written by hand holds such shares; the counts must still
+    // come out whole and add up (a share that is not a number once reached
+    // an undefined conversion to int).
+    Vilgo& t = *v;
+    t.postaviPrivzeteLastnostiVilgesa();
+    struct Primer { double delez; int glavno; };
+    const Primer primeri[] = {
+        {std::nan(""), 0}, {HUGE_VAL, 1000}, {-HUGE_VAL, 0}, {1e300, 1000}, {-1e300, 0}, {2.0, 1000}, {-3.0, 0},
+    };
+    for (const Primer& p : primeri) {
+        t.pd.verjetnostVejitve[2][5] = p.delez;
+        int glavno = -7, stransko = -7;
+        double kotGlavno, kotStransko;
+        t.deliVejo(2, 5, 1000, glavno, stransko, kotGlavno, kotStransko);
+        EXPECT_EQ(glavno, p.glavno) << p.delez;
+        EXPECT_EQ(glavno + stransko, 1000) << p.delez;
+    }
+}
+
 TEST_F(Generator, DefaultRootAndItsTwoChildrenInTheExport)
 {
     std::vector<Zapis> z = okvir();
@@ -271,6 +292,30 @@ TEST_F(Generator, WindDrawsTwoRandomNumbersPerSegmentReached)
     const int prvo = std::rand();
     std::srand(1);
     EXPECT_EQ(prvo, std::rand());
+}
+
+TEST_F(Generator, ExtremeValuesAFileMayHoldGiveAWholeFrame)
+{
+    // Finite, and accepted by the reader, but far beyond any real tree: the
+    // frame is still generated without an undefined conversion (the
+    // sanitizer build checks every conversion to an integer).
+    vilgo::ParametriVilgesa& p = v->pdPrepared;
+    p.stVsehZil = 60;
+    p.dolzinaDebla = 1e300;
+    p.sirinaSteblaNaZilo = 3e38f;
+    p.phyllotaxisAngle = -1e300;
+    p.graviCentralizem = 1e300;
+    p.windSpeed = 1e300;
+    p.listSize = 3e38f;
+    p.gostotaListov = vilgo::NAJVEC_LISTOV;
+    for (vilgo::Krivulja* k : {&p.kotVejitveG, &p.lengthScalingG, &p.gravimorphismImpactG})
+        k->kontrolneTocke = {vilgo::Tocka2D(0, 1e150), vilgo::Tocka2D(1, -1e150)};
+    p.recalculateRelativeParams();
+    v->pogled.animateWindSway = true;
+    v->pogled.animateGrow = true;
+    v->pogled.starostVilgesa = 0.7;
+    std::vector<Zapis> z = okvir("extreme.crs");
+    EXPECT_GT(prestej(z, 'B'), 0);
 }
 
 TEST_F(Generator, WindBendsBranchesButNotTheRoot)

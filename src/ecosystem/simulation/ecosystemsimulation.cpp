@@ -5,8 +5,8 @@
 #include "ecosystem/simulation/sejaleckjerkolirastlinnateren.h"
 #include "ecosystem/simulation/sejalecrastlinnateren.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "vilgo/safefile.h"
+#include "vilgo/wordreader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -265,61 +265,16 @@ void dodajCelo(std::string& izhod, T n)
     izhod.append(buf, r.ptr);
 }
 
-// Whitespace-separated numbers of a file, read one at a time. Every read
-// fails on a missing or malformed number (a number must fill its word).
-class BralnikStevil
-{
-public:
-    explicit BralnikStevil(const QByteArray& vsebina)
-        : p(vsebina.constData()), konec(vsebina.constData() + vsebina.size())
-    {
-    }
+// Far more than any simulation writes (about 150 bytes a plant, so seven
+// million plants); a longer file, or a device that never ends, is not read.
+const std::size_t MAX_FILE_SIZE = std::size_t(1) << 30;
 
-    template <typename T>
-    bool beriCelo(T& n)
-    {
-        const char* zacetek;
-        const char* k;
-        if (!naslednjaBeseda(zacetek, k))
-            return false;
-        const std::from_chars_result r = std::from_chars(zacetek, k, n);
-        return r.ec == std::errc() && r.ptr == k;
-    }
+// A step number or a plant age above this is refused, so that a loaded run
+// can always go on: it is beyond thirty years of one step a second, and
+// more than a thousand million steps below the largest int.
+const int MAX_STEP = 1000000000;
 
-    bool beriStevilo(float& f)
-    {
-        const char* zacetek;
-        const char* k;
-        if (!naslednjaBeseda(zacetek, k))
-            return false;
-        const std::from_chars_result r = std::from_chars(zacetek, k, f, std::chars_format::general);
-        return r.ec == std::errc() && r.ptr == k && std::isfinite(f);
-    }
-
-private:
-    static bool jePresledek(char c)
-    {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    }
-
-    bool naslednjaBeseda(const char*& zacetek, const char*& k)
-    {
-        while (p < konec && jePresledek(*p))
-            ++p;
-        if (p == konec)
-            return false;
-        zacetek = p;
-        while (p < konec && !jePresledek(*p))
-            ++p;
-        k = p;
-        return true;
-    }
-
-    const char* p;
-    const char* konec;
-};
-
-void zavrni(const std::string& datoteka, const char* razlog)
+void zavrni(const std::string& datoteka, const std::string& razlog)
 {
     std::cerr << "Simulation file " << datoteka << " refused: " << razlog << std::endl;
 }
@@ -328,14 +283,12 @@ void zavrni(const std::string& datoteka, const char* razlog)
 
 bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
 {
-    // Written beside the target and renamed over it only when complete, so
-    // a failed write leaves an existing file untouched.
-    QSaveFile datoteka(QString::fromLocal8Bit(fileName.c_str()));
-    bool zapisano = datoteka.open(QIODevice::WriteOnly);
+    // Replaces an existing file only when every byte is on disk.
+    vilgo::SafeFileWriter datoteka(fileName);
+    bool zapisano = datoteka.isOpen();
     std::string izhod;
     auto izprazni = [&] {
-        zapisano = zapisano
-            && datoteka.write(izhod.data(), static_cast<qint64>(izhod.size())) == static_cast<qint64>(izhod.size());
+        zapisano = zapisano && datoteka.write(izhod.data(), izhod.size());
         izhod.clear();
     };
     dodajCelo(izhod, simulationStepNr);
@@ -397,23 +350,19 @@ bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
 
 bool CEcosystemSimulation::loadSimulation(const std::string& filename)
 {
-    QFile datoteka(QString::fromLocal8Bit(filename.c_str()));
-    const bool odprta = datoteka.open(QIODevice::ReadOnly);
-    // Far more than any simulation writes (about 150 bytes a plant); a file
-    // beyond it is not read into memory at all.
-    const qint64 najvecjaVelikost = qint64(1) << 30;
-    if (odprta && datoteka.size() > najvecjaVelikost) {
-        zavrni(filename, "it is too large");
+    std::string vsebina;
+    const vilgo::ReadResult prebrano = vilgo::readWholeFile(filename, MAX_FILE_SIZE, vsebina);
+    if (prebrano == vilgo::ReadResult::tooLarge) {
+        zavrni(filename, "it is too large (more than " + std::to_string(MAX_FILE_SIZE) + " bytes)");
         return false;
     }
-    const QByteArray vsebina = odprta ? datoteka.readAll() : QByteArray();
-    datoteka.close();
+    const bool odprta = prebrano == vilgo::ReadResult::read;
 
     {
-        BralnikStevil bralnik(vsebina);
+        vilgo::WordReader bralnik(vsebina);
         int korak = 0;
         int stVrst = 0;
-        if (!bralnik.beriCelo(korak) || !bralnik.beriCelo(stVrst))
+        if (!bralnik.readInteger(korak) || !bralnik.readInteger(stVrst))
             stVrst = 0;
         if (stVrst != static_cast<int>(rastlinskeVrste.size())) {
             std::cerr << "Number of species size mismatch!" << std::endl;
@@ -437,19 +386,21 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
     std::vector<std::uint64_t> seeds(steviloTokov);
     std::vector<float> prihajajoce(rastlinskeVrste.size());
     int skupaj = 0;
-    auto beri = [&](bool prevzemi) -> const char* {
-        BralnikStevil bralnik(vsebina);
+    auto beri = [&](bool prevzemi) -> std::string {
+        vilgo::WordReader bralnik(vsebina);
         int korak = 0;
         int stVrst = 0;
-        bralnik.beriCelo(korak);
-        bralnik.beriCelo(stVrst);
+        bralnik.readInteger(korak);
+        bralnik.readInteger(stVrst);
         if (korak < 0)
             return "the step number is negative";
+        if (korak > MAX_STEP)
+            return "the step number is above " + std::to_string(MAX_STEP);
         if (prevzemi)
             simulationStepNr = korak;
         for (CVrstaRastlin& vrsta : rastlinskeVrste) {
             int n = 0;
-            if (!bralnik.beriCelo(n) || n < 0)
+            if (!bralnik.readInteger(n) || n < 0)
                 return "a plant count is missing or malformed";
             if (prevzemi)
                 vrsta.ziviPrimerkiTeVrste.clear();
@@ -459,15 +410,17 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
                 int id = 0;
                 int starost = 0;
                 float v[10];
-                bool dobro = bralnik.beriCelo(celica.x) && bralnik.beriCelo(celica.y)
-                    && bralnik.beriStevilo(pozicija.x) && bralnik.beriStevilo(pozicija.y)
-                    && bralnik.beriStevilo(pozicija.z) && bralnik.beriCelo(id) && bralnik.beriCelo(starost);
+                bool dobro = bralnik.readInteger(celica.x) && bralnik.readInteger(celica.y)
+                    && bralnik.readFloat(pozicija.x) && bralnik.readFloat(pozicija.y)
+                    && bralnik.readFloat(pozicija.z) && bralnik.readInteger(id) && bralnik.readInteger(starost);
                 for (float& f : v)
-                    dobro = dobro && bralnik.beriStevilo(f);
+                    dobro = dobro && bralnik.readFloat(f);
                 if (!dobro)
                     return "a plant line is missing or malformed";
                 if (celica.x < 0 || celica.x >= teren.stTockX || celica.y < 0 || celica.y >= teren.stTockY)
                     return "a plant stands outside the terrain grid";
+                if (starost > MAX_STEP)
+                    return "a plant is older than " + std::to_string(MAX_STEP) + " steps";
                 if (v[2] < 0.0f)
                     return "a plant has a negative vigour";
                 if (!prevzemi)
@@ -489,21 +442,32 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
                 ++skupaj;
             }
         }
-        for (float& f : prihajajoce)
-            if (!bralnik.beriStevilo(f) || f < 0.0f)
+        // Each pending plant is placed at the next step; more than one for
+        // every cell of the whole grid (the largest plant area) is no state a
+        // run reaches (it keeps fewer than one), and would only flood it.
+        const int maxPending = teren.stTockX * teren.stTockY;
+        for (float& f : prihajajoce) {
+            if (!bralnik.readFloat(f) || f < 0.0f)
                 return "a count of pending plants is missing or malformed";
+            if (f > maxPending)
+                return "a count of pending plants is above " + std::to_string(maxPending)
+                    + ", one for every cell of the terrain grid";
+        }
         for (std::uint64_t& seed : seeds)
-            if (!bralnik.beriCelo(seed))
+            if (!bralnik.readInteger(seed))
                 return "a random generator state is missing or malformed";
         for (int& i : lupa) {
-            if (!bralnik.beriCelo(i))
+            if (!bralnik.readInteger(i))
                 return "the plant area is missing or malformed";
             if (i < 0 || i > teren.stTockX || i > teren.stTockY)
                 return "the plant area reaches outside the terrain grid";
         }
-        return nullptr;
+        if (!bralnik.atEnd())
+            return "there is more after the plant area";
+        return std::string();
     };
-    if (const char* razlog = beri(false)) {
+    const std::string razlog = beri(false);
+    if (!razlog.empty()) {
         zavrni(filename, razlog);
         return false;
     }

@@ -56,10 +56,11 @@ public:
     static bool umreSedaj(simulationEntities::CRastlina& rastlina);
 
     // The simulation file. Both report on standard output and standard error
-    // only. A file that fails validation changes nothing; a failed write
-    // leaves any existing file as it was.
-    // Both report whether the file was written or taken over; a refused or
-    // unwritable file leaves the simulation (and an existing file) as it was.
+    // only, and return whether the file was written or taken over. A file is
+    // checked whole before anything changes (nothing may follow the plant
+    // area, no step or age may exceed 1000000000, no species more pending
+    // plants than the grid has cells, and at most 1 GiB is read); a refused
+    // file leaves the simulation as it was, a failed write any existing file.
     bool saveSimulation(const std::string& fileName);
     bool loadSimulation(const std::string& filename);
 

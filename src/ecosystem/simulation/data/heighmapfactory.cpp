@@ -65,9 +65,19 @@ bool CHeighMapFactory::loadDmrHeighMap(const char* fileName)
     const float neznan[6] = {-1, -1, -1, -1, -1, -1};
     nastaviOkvir(neznan);
 
+    auto refuse = [&]() {
+        nastaviOkvir(prejsnjiOkvir);
+        pokaziNapakoDmr(QT_TRANSLATE_NOOP("QFile", "Error reading DEM terrain file."));
+        return false;
+    };
+
     const int W = t.stTockX;
     const int H = t.stTockY;
     std::vector<vilgo::Tocka> oglisca(static_cast<size_t>(W) * H);
+    // The true extremes of the heights (the bounding box takes an
+    // elevation of exactly -1 for unset).
+    float lowest = INFINITY;
+    float highest = -INFINITY;
     for (int r = 0; r < H; ++r) {
         for (int c = 0; c < W; ++c) {
             float beriX = 0, beriY = 0, beriZ = 0;
@@ -77,15 +87,22 @@ bool CHeighMapFactory::loadDmrHeighMap(const char* fileName)
                 prebrano = in.status() == QTextStream::Ok && std::isfinite(beriX) && std::isfinite(beriY) &&
                            std::isfinite(beriZ);
             }
-            if (!prebrano) {
-                nastaviOkvir(prejsnjiOkvir);
-                pokaziNapakoDmr(QT_TRANSLATE_NOOP("QFile", "Error reading DEM terrain file."));
-                return false;
-            }
+            if (!prebrano)
+                return refuse();
+            lowest = std::min(lowest, beriZ);
+            highest = std::max(highest, beriZ);
             oglisca[r * W + c] = vilgo::Tocka(25.0f * c, beriZ, 25.0f * r);
             zgradiBoundingBoxDmr(beriX, beriY, beriZ);
         }
     }
+
+    // Heights so far apart that the maps could not be computed from them
+    // (or whose range is not even a number) are no terrain: refused like a
+    // file that cannot be read. The bound is far beyond any real relief,
+    // and far below 7e17 m, where the squared lengths of the normals overflow
+    // a float.
+    if (!(highest - lowest <= MAX_HEIGHT_RANGE))
+        return refuse();
 
     for (int k = 0; k < W * H; ++k) {
         oglisca[k].y -= t.dmrMinZ;

@@ -10,6 +10,10 @@ namespace data {
 
 class CTerrainData;
 
+// The largest height range of an elevation model, in metres: 10 000 km,
+// beyond the relief of any planet's surface.
+const float MAX_HEIGHT_RANGE = 1.0e7f;
+
 // Reads elevation models into the terrain and builds the terrain texture
 // from the five height-band images.
 class CHeighMapFactory
@@ -21,7 +25,8 @@ public:
     // Reads the 10000 points of the elevation model fileName (easting,
     // northing, elevation; any whitespace between numbers). The terrain's
     // vertices, bounding box and height range change only when every point
-    // was read; otherwise the user is told why and false is returned.
+    // was read and the height range is at most MAX_HEIGHT_RANGE; otherwise
+    // the user is told why and false is returned.
     bool loadDmrHeighMap(const char* fileName);
 
     // A new 128 by 128 texture coloured by height from the band images

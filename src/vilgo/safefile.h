@@ -1,0 +1,65 @@
+#ifndef VILGO_SAFEFILE_H
+#define VILGO_SAFEFILE_H
+
+#include <cstddef>
+#include <string>
+
+namespace vilgo {
+
+// Replaces a file only once its new contents are wholly on disk.
+//
+// The new contents go to a temporary file beside the file the name leads
+// to (symbolic links are followed, so a link stays a link and the file it
+// names is replaced). commit() flushes it to disk and renames it over that
+// file; any failed write, flush or rename leaves the old file exactly as it
+// was and removes the temporary file. The new file keeps the old one's
+// permissions (and owner and group where the user may set them); a new
+// file gets the usual permissions. A name that leads to something other
+// than a regular file, or to a file the user may not write, is refused.
+//
+// Contents are given either through write(), or by a stream of the
+// caller's own that writes to temporaryFileName() and is closed, and its
+// errors checked, before commit().
+class SafeFileWriter
+{
+public:
+    explicit SafeFileWriter(const std::string& fileName);
+    ~SafeFileWriter();
+
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Whether the temporary file could be made (false for a refused name).
+    bool isOpen() const { return fd >= 0; }
+    const std::string& temporaryFileName() const { return temporary; }
+
+    // Appends bytes; false once any write has failed.
+    bool write(const char* data, std::size_t size);
+    // Flushes, closes and renames over the target; true only when all of
+    // it succeeded. Nothing more can be written afterwards.
+    bool commit();
+    // Drops the new contents; the old file stays.
+    void discard();
+
+private:
+    std::string target;
+    std::string temporary;
+    int fd = -1;
+    bool failed = false;
+};
+
+// Replaces the file fileName with the given bytes through SafeFileWriter.
+bool writeFileSafely(const std::string& fileName, const char* data, std::size_t size);
+
+enum class ReadResult { read, unreadable, tooLarge };
+
+// Reads a whole file into contents, but never more than limit bytes,
+// whatever size the file reports (a device may report none and never end).
+// A directory or a failed read is unreadable. Opening never waits for a
+// writer (a named pipe without one reads as empty). On any result but
+// read, contents is empty.
+ReadResult readWholeFile(const std::string& fileName, std::size_t limit, std::string& contents);
+
+} // namespace vilgo
+
+#endif
