@@ -6,6 +6,7 @@
 #include "gui/pixmapexportdialog.h"
 #include "gui/skytextures.h"
 #include "gui/userprompts.h"
+#include "vilgo/safefile.h"
 #include "vilgo/vilgo.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <iostream>
@@ -40,17 +40,11 @@ const char* const exportCaption = QT_TRANSLATE_NOOP("gui::actionhandling::FileHa
 
 const int autosavePeriod = 30;
 
-// Puts a save file in the target's place once everything reached it. The
-// device's own buffer is written out and checked first: the toolkit's
-// commit misses the error of that last write for a small file, which would
-// leave an empty file in place of the old one on a full disk.
-bool commitComplete(QSaveFile& file)
+// Replaces the file with the bytes only once all of them are on disk; a
+// failed write leaves the old file as it was.
+bool writeWhole(const QString& fileName, const QByteArray& bytes)
 {
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting(); // the target stays as it was
-        return false;
-    }
-    return file.commit();
+    return vilgo::writeFileSafely(fileSystemName(fileName), bytes.constData(), std::size_t(bytes.size()));
 }
 
 } // namespace
@@ -73,14 +67,7 @@ bool writePng(const QImage& image, const QString& fileName, int quality)
     writer.setQuality(quality);
     if (!writer.write(image))
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(png) != png.size()) {
-        file.cancelWriting(); // the target stays as it was
-        return false;
-    }
-    return commitComplete(file);
+    return writeWhole(fileName, png);
 }
 
 QString frameFileName(const QString& base, int frameNr, const char* extension)
@@ -286,20 +273,11 @@ void FileHandler::actionExport_current_tree_as_Latex_formulas()
     const QString name = askSaveName(exportCaption, QT_TR_NOOP("Latex files (*.tex)"));
     if (name.isEmpty())
         return;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        showError(tr("Could not save file."));
-        return;
-    }
-    QTextStream f(&file);
+    QByteArray text;
+    QTextStream f(&text, QIODevice::WriteOnly);
     exportTreeAsLatexFormulas(f);
     f.flush();
-    if (f.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        showError(tr("Could not save file."));
-        return;
-    }
-    if (!commitComplete(file))
+    if (!writeWhole(name, text))
         showError(tr("Could not save file."));
 }
 
