@@ -17,6 +17,8 @@
 
 #include <QDockWidget>
 
+#include <initializer_list>
+
 using ecosystem::render::EcosystemRender;
 using gui::actionhandling::DesignHandler;
 using gui::actionhandling::FileHandler;
@@ -25,6 +27,25 @@ using gui::actionhandling::TimeKeeper;
 using gui::actionhandling::ViewHandler;
 
 namespace gui {
+
+namespace {
+
+// One action and the slot of the receiver that its trigger runs.
+template <class Receiver>
+struct ActionSlot
+{
+    QAction* action;
+    void (Receiver::*slot)();
+};
+
+template <class Receiver>
+void connectActions(Receiver* receiver, std::initializer_list<ActionSlot<Receiver>> table)
+{
+    for (const ActionSlot<Receiver>& entry : table)
+        QObject::connect(entry.action, &QAction::triggered, receiver, entry.slot);
+}
+
+} // namespace
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr),
@@ -67,11 +88,7 @@ void MainWindow::bindNewModel(EcosystemRender* model)
     fileHandler = new FileHandler(this, currentModel, oglWidget);
     connect(fileHandler, &FileHandler::reloadCurrentTreeTextures,
             currentModel, &EcosystemRender::reloadCurrentTreeTextures);
-    const struct
-    {
-        QAction* action;
-        void (FileHandler::*slot)();
-    } fileActions[] = {
+    connectActions<FileHandler>(fileHandler, {
         {actionLoad_parameters, &FileHandler::actionLoad_parameters},
         {actionSave_parameters, &FileHandler::actionSave_parameters},
         {actionImport_tree_2_x_parameters, &FileHandler::actionImport_tree_2_x_parameters},
@@ -87,9 +104,7 @@ void MainWindow::bindNewModel(EcosystemRender* model)
         {actionExport_current_tree_geometry_as_vertices,
          &FileHandler::actionExport_current_tree_geometry_as_vertices},
         {actionExport_current_tree_as_Latex_formulas, &FileHandler::actionExport_current_tree_as_Latex_formulas},
-    };
-    for (const auto& entry : fileActions)
-        connect(entry.action, &QAction::triggered, fileHandler, entry.slot);
+    });
 
     timeKeeper = new TimeKeeper(this, currentModel);
     connect(timeKeeper, &TimeKeeper::updateSimulationAndGL,
@@ -118,11 +133,7 @@ void MainWindow::bindNewModel(EcosystemRender* model)
             currentModel, &EcosystemRender::actionRender_less_often_skip_more_frames);
 
     designHandler = new DesignHandler(this, this, currentModel);
-    const struct
-    {
-        QAction* action;
-        void (DesignHandler::*slot)();
-    } designActions[] = {
+    connectActions<DesignHandler>(designHandler, {
         {actionDesign_strand_distribution, &DesignHandler::actionDesign_strand_distribution},
         {actionDesign_branching_angles, &DesignHandler::actionDesign_branching_angles},
         {actionDesign_branch_absolute_minimal_length, &DesignHandler::actionDesign_branch_absolute_minimal_length},
@@ -131,16 +142,10 @@ void MainWindow::bindNewModel(EcosystemRender* model)
         {actionDesign_gravimorphism_impact_distribution,
          &DesignHandler::actionDesign_gravimorphism_impact_distribution},
         {actionAdvanced_tree_properties, &DesignHandler::actionAdvanced_tree_properties},
-    };
-    for (const auto& entry : designActions)
-        connect(entry.action, &QAction::triggered, designHandler, entry.slot);
+    });
 
     viewHandler = new ViewHandler(this, currentModel);
-    const struct
-    {
-        QAction* action;
-        void (ViewHandler::*slot)();
-    } viewActions[] = {
+    connectActions<ViewHandler>(viewHandler, {
         {actionShow_ecosystem, &ViewHandler::actionShow_ecosystem},
         {actionDisplay_leaves, &ViewHandler::actionDisplay_leaves},
         {actionColour_uppon, &ViewHandler::actionColour_uppon},
@@ -161,16 +166,10 @@ void MainWindow::bindNewModel(EcosystemRender* model)
         {actionDisplay_terrain_windiness, &ViewHandler::actionDisplay_terrain_windiness},
         {actionDisplay_terrain_land_markings_S_N_E_W, &ViewHandler::actionDisplay_terrain_land_markings_S_N_E_W},
         {actionDisplay_sun, &ViewHandler::actionDisplay_sun},
-    };
-    for (const auto& entry : viewActions)
-        connect(entry.action, &QAction::triggered, viewHandler, entry.slot);
+    });
 
     navigationHandler = new NavigationHandler(this, this, currentModel);
-    const struct
-    {
-        QAction* action;
-        void (NavigationHandler::*slot)();
-    } navigationActions[] = {
+    connectActions<NavigationHandler>(navigationHandler, {
         {actionForce_camera_position_at_terrain_surface_ecosystem_mode,
          &NavigationHandler::actionForce_camera_position_at_terrain_surface_ecosystem_mode},
         {actionSwitch_to_next_predefined_camera, &NavigationHandler::actionSwitch_to_next_predefined_camera},
@@ -203,9 +202,7 @@ void MainWindow::bindNewModel(EcosystemRender* model)
         {actionMove_left_less, &NavigationHandler::actionMove_left_less},
         {actionMove_right_less, &NavigationHandler::actionMove_right_less},
         {actionSave_camera_as_predefined, &NavigationHandler::actionSave_camera_as_predefined},
-    };
-    for (const auto& entry : navigationActions)
-        connect(entry.action, &QAction::triggered, navigationHandler, entry.slot);
+    });
     connect(navigationHandler, &NavigationHandler::startCameraAnimation,
             timeKeeper, &TimeKeeper::startCameraAnimation);
     connect(navigationHandler, &NavigationHandler::stopCameraAnimation,
