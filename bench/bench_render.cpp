@@ -9,6 +9,7 @@
 #include "ecosystem/simulation/ecosystemsimulation.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/oglwidget.h"
+#include "quiet.h"
 #include "support/offscreengl.h"
 #include "vilgo/vilgo.h"
 
@@ -18,7 +19,6 @@
 #include <array>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 using ecosystem::render::EcosystemRender;
 
@@ -34,18 +34,6 @@ void setUpLikeTheView()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
-
-// Keeps standard output (step log lines) out of the benchmark's report.
-class Quiet
-{
-public:
-    Quiet() : old_(std::cout.rdbuf(sink_.rdbuf())) {}
-    ~Quiet() { std::cout.rdbuf(old_); }
-
-private:
-    std::ostringstream sink_;
-    std::streambuf* old_;
-};
 
 // One model for all the benchmarks, simulated forward as they ask.
 struct Scene

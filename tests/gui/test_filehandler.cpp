@@ -12,8 +12,10 @@
 #include "mainwindow_fixture.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QImageReader>
+#include <QOpenGLContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,12 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <tuple>
 
 using ecosystem::render::EcosystemRender;
 using gui::actionhandling::FileHandler;
 using gui::actionhandling::frameFileName;
+using gui::OglWidget;
 
 namespace {
 
@@ -236,8 +240,6 @@ TEST_F(FileHandlerTest, ChosenNamesReachTheLibrariesAsChosen)
 {
     auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
     {
-        // First: on the software renderer a tree with freshly reloaded
-        // textures draws slowly.
         SCOPED_TRACE("geometry");
         action(*window, "actionShow_ecosystem")->trigger(); // tree edit mode draws the selected tree
         trigger("actionExport_current_tree_geometry_as_vertices", in("drevo čšž.crs"));
@@ -416,6 +418,67 @@ TEST_F(FileHandlerTest, CustomResolutionImagesHaveTheAskedSizeAndLeaveTheViewAsI
     }
     EXPECT_EQ(dialogs, (std::vector<std::string>{"PixmapExportDialog", "PixmapExportDialog"}));
     EXPECT_EQ(handler()->lastFileNameImage, in("base.png"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileHandlerTest, ReloadedTreeTexturesShowInEveryView)
+{
+    // Views of three context groups: the first view, an added view floated
+    // out into a window of its own, and the custom-resolution image.
+    action(*window, "actionAdd_view")->trigger();
+    OglWidget* floated = nullptr;
+    for (OglWidget* v : window->findChildren<OglWidget*>())
+        if (v != window->oglWidget)
+            floated = v;
+    ASSERT_NE(floated, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(floated->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    dock->setFloating(true);
+    dock->resize(300, 300);
+    ASSERT_TRUE(runUntil([&] { return dock->windowHandle() && dock->windowHandle()->isExposed() && floated->isValid(); }));
+    ASSERT_NE(floated->context()->shareGroup(), window->oglWidget->context()->shareGroup());
+    action(*window, "actionShow_ecosystem")->trigger(); // tree edit mode
+
+    onDialog = [](QDialog& d) {
+        auto& dialog = dynamic_cast<gui::PixmapExportDialog&>(d);
+        dialog.sbWidth->setValue(320);
+        dialog.sbHeight->setValue(320);
+        return int(QDialog::Accepted);
+    };
+    auto magenta = [](QColor c) { return c.red() > 100 && c.blue() > 100 && c.green() < 60; };
+    auto green = [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; };
+    auto count = [](const QImage& image, const std::function<bool(QColor)>& like) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += like(image.pixelColor(x, y));
+        return n;
+    };
+    struct Step { const char* name; QColor colour; std::function<bool(QColor)> like, old; };
+    const Step steps[] = {{"magenta", QColor(255, 0, 255), magenta, green},
+                          {"green", QColor(0, 200, 0), green, magenta}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QString file = in(QString(step.name) + ".png");
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(step.colour);
+        ASSERT_TRUE(image.save(file));
+        trigger("actionLoad_bark_texture", file);
+        trigger("actionLoadleaf_texture", file);
+        trigger("actionExport_custom_resolution_image", in(QString(step.name) + "-image.png"));
+        std::vector<std::pair<const char*, QImage>> frames = {
+            {"custom image", QImage(in(QString(step.name) + "-image.png"), "PNG")}};
+        for (OglWidget* view : {window->oglWidget, floated}) {
+            view->updateGL();
+            frames.push_back({view == floated ? "floated view" : "first view", view->grabFrameBuffer()});
+        }
+        for (const auto& [where, frame] : frames) {
+            SCOPED_TRACE(where);
+            ASSERT_FALSE(frame.isNull());
+            EXPECT_GT(count(frame, step.like), frame.width() * frame.height() / 100);
+            EXPECT_EQ(count(frame, step.old), 0);
+        }
+    }
     EXPECT_TRUE(messages.empty());
 }
 
