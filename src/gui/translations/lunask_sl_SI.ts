@@ -791,7 +791,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="610"/>
         <source>Design branch absolute minimal &amp;length</source>
-        <translation>Oblikuj absolutno najmanjšo &amp;dolžino vej</translation>
+        <translation>Oblikuj najmanjšo absolutno &amp;dolžino vej</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="613"/>
@@ -1141,7 +1141,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="939"/>
         <source>Design branch absolute maximal length</source>
-        <translation>Oblikuj absolutno največjo dolžino vej</translation>
+        <translation>Oblikuj največjo absolutno dolžino vej</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="942"/>
