@@ -358,5 +358,5 @@ TEST_F(DesignTest, DesignersAndPropertiesAreTranslatedButTheirAxisLabelsAreNot)
     EXPECT_EQ(text(d, "w_3"), "150%");
     auto* properties = window->findChildren<gui::AdvancedTreeProperties*>().last();
     EXPECT_EQ(properties->windowTitle(), "Napredne lastnosti drevesa");
-    EXPECT_EQ(properties->findChild<QComboBox*>("editLeafType")->itemText(4), "Iglasto");
+    EXPECT_EQ(properties->findChild<QComboBox*>("editLeafType")->itemText(4), "Iglasta");
 }

@@ -619,6 +619,6 @@ TEST_F(FileHandlerTest, QuestionsAndMessagesAreTranslatedWithTheLibrariesMessage
                         }));
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].caption.toStdString(), "Izberite datoteko za odpiranje");
-    EXPECT_EQ(asked[0].filter.toStdString(), "Parametri dreves različice 3.x (*.tree.xml)");
+    EXPECT_EQ(asked[0].filter.toStdString(), "Parametri drevesa različice 3.x (*.tree.xml)");
     EXPECT_EQ(asked[2].caption.toStdString(), "Izberite datoteko za uvoz");
 }

@@ -99,8 +99,8 @@ TEST_F(WindowTest, MessagesOfTheWindowAreTranslated)
     QCoreApplication::removeTranslator(&slovenian);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "Napaka: Najprej zaženite simulacijo.",
-                            "Razširitve OpenGL: Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve "
-                            "ne bodo podprte."}));
+                            "Razširitve OpenGL: Ni bilo mogoče poizvedeti, katere razširitve OpenGL so podprte, "
+                            "zato razširitve ne bodo podprte."}));
 }
 
 TEST_F(WindowTest, ActionsReachTheirHandlers)

@@ -4,6 +4,7 @@
 // translation file, and every entry of the copy must be finished. A text that
 // lupdate finds and the file lacks comes back as an unfinished entry, a text
 // that the sources no longer have as a vanished one.
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -72,16 +73,26 @@ LupdateProject readProject(const QString& path)
     return project;
 }
 
-// "kind: context: source" for every entry of the file that is not a
-// finished, non-empty translation.
-std::vector<std::string> unfinishedEntries(const QString& tsFile)
+struct Message
 {
-    std::vector<std::string> found;
+    QString context;
+    QString source;
+    QString translation; // the numerus forms joined
+    QString type;        // "unfinished", "obsolete", "vanished" or empty
+};
+
+// Every message of a translation file, or an empty list with the error.
+std::vector<Message> readMessages(const QString& tsFile, std::string* error)
+{
+    std::vector<Message> messages;
     QFile file(tsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"cannot read " + tsFile.toStdString()};
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot read " + tsFile.toStdString();
+        return {};
+    }
     QXmlStreamReader xml(&file);
-    QString context, source, type, translation;
+    QString context;
+    Message m;
     QString* text = nullptr;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -90,31 +101,93 @@ std::vector<std::string> unfinishedEntries(const QString& tsFile)
             if (xml.name() == u"name")
                 text = &context, context.clear();
             else if (xml.name() == u"message")
-                source.clear(), translation.clear(), type.clear();
+                m = Message{context, {}, {}, {}};
             else if (xml.name() == u"source")
-                text = &source;
+                text = &m.source;
             else if (xml.name() == u"translation")
-                type = xml.attributes().value("type").toString(), text = &translation;
+                m.type = xml.attributes().value("type").toString(), text = &m.translation;
             else if (xml.name() == u"numerusform")
-                text = &translation;
+                text = &m.translation;
         } else if (xml.isCharacters() && text) {
             *text += xml.text();
         } else if (xml.isEndElement()) {
             text = nullptr;
-            if (xml.name() == u"message") {
-                QString kind = type;
-                if (type == "obsolete")
-                    kind = "vanished";
-                else if (type.isEmpty() && translation.isEmpty())
-                    kind = "empty";
-                if (!kind.isEmpty())
-                    found.push_back((kind + ": " + context + ": " + source).toStdString());
-            }
+            if (xml.name() == u"message")
+                messages.push_back(m);
         }
     }
-    if (xml.hasError())
-        found.push_back("malformed: " + xml.errorString().toStdString());
+    if (xml.hasError()) {
+        *error = "malformed: " + xml.errorString().toStdString();
+        return {};
+    }
+    return messages;
+}
+
+// "kind: context: source" for every entry of the file that is not a
+// finished, non-empty translation.
+std::vector<std::string> unfinishedEntries(const QString& tsFile)
+{
+    std::string error;
+    const std::vector<Message> messages = readMessages(tsFile, &error);
+    if (!error.empty())
+        return {error};
+    std::vector<std::string> found;
+    for (const Message& m : messages) {
+        QString kind = m.type;
+        if (m.type == "obsolete")
+            kind = "vanished";
+        else if (m.type.isEmpty() && m.translation.isEmpty())
+            kind = "empty";
+        if (!kind.isEmpty())
+            found.push_back((kind + ": " + m.context + ": " + m.source).toStdString());
+    }
     return found;
+}
+
+// What a translation must keep of its source, as the faults it finds:
+// the %1-style arguments, the rich-text markup (every tag, in order), the
+// spaces at either end (the design handler's title suffixes are appended as
+// they stand), the closing punctuation, and a mnemonic where the source has
+// one and only there.
+std::vector<std::string> formFaults(const Message& m)
+{
+    auto all = [](const QString& text, const QRegularExpression& re) {
+        QStringList found;
+        for (auto it = re.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    };
+    static const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression mnemonic(QStringLiteral("&[^&\\s]"));
+    static const QRegularExpression leading(QStringLiteral("^\\s*"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*$"));
+    auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    auto closing = [](const QString& text) {
+        const QString t = text.trimmed();
+        return t.isEmpty() || !QStringLiteral(".:,;!?").contains(t.back()) ? QChar() : t.back();
+    };
+    auto hasMnemonic = [&](const QString& text) {
+        return !text.startsWith('<') && QString(text).remove(QStringLiteral("&&")).contains(mnemonic);
+    };
+    const QString& s = m.source;
+    const QString& t = m.translation;
+    std::vector<std::string> faults;
+    if (sorted(all(s, argument)) != sorted(all(t, argument)))
+        faults.push_back("arguments");
+    if (all(s, tag) != all(t, tag))
+        faults.push_back("markup");
+    if (leading.match(s).captured() != leading.match(t).captured()
+        || trailing.match(s).captured() != trailing.match(t).captured())
+        faults.push_back("spaces");
+    if (closing(s) != closing(t))
+        faults.push_back("punctuation");
+    if (hasMnemonic(s) != hasMnemonic(t))
+        faults.push_back("mnemonic");
+    return faults;
 }
 
 // Runs lupdate over the project's sources into a copy of the translation
@@ -216,4 +289,72 @@ TEST_F(Translations, CheckFindsMissingVanishedAndUnfinishedEntries)
     EXPECT_TRUE(has("unfinished: " + contexts[1] + ": " + sources[1]));
     EXPECT_TRUE(has("vanished: NoSuchClass: A text no source has"));
     EXPECT_EQ(found.size(), baseline.size() + 3);
+}
+
+TEST_F(Translations, EveryTranslationKeepsTheFormOfItsSource)
+{
+    for (const QString& ts : project.translations) {
+        SCOPED_TRACE(ts.toStdString());
+        std::string error;
+        const std::vector<Message> messages = readMessages(ts, &error);
+        ASSERT_EQ(error, "");
+        std::vector<std::string> faulty;
+        for (const Message& m : messages)
+            for (const std::string& fault : formFaults(m))
+                faulty.push_back(fault + ": " + m.context.toStdString() + ": " + m.source.left(60).toStdString());
+        EXPECT_EQ(faulty, std::vector<std::string>());
+    }
+}
+
+// The check itself, one fault at a time.
+TEST(TranslationForm, FindsEachFault)
+{
+    const struct
+    {
+        const char* source;
+        const char* translation;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Move %1 of %2", "Premik %2 od %1", {}},
+        {"Move %1 of %2", "Premik %1", {"arguments"}},
+        {"<p><b>Tree</b> grows.</p>", "<p><b>Drevo</b> raste.</p>", {}},
+        {"<p><b>Tree</b> grows.</p>", "<p>Drevo raste.</p>", {"markup"}},
+        {" for strand distribution", "za porazdelitev žil", {"spaces"}},
+        {"0 ", "0", {"spaces"}},
+        {"Trunk height:", "Višina debla", {"punctuation"}},
+        {"Could not open file.", "Datoteke ni bilo mogoče odpreti", {"punctuation"}},
+        {"Design &strand distribution", "Oblikuj porazdelitev ž&il", {}},
+        {"Design &strand distribution", "Oblikuj porazdelitev žil", {"mnemonic"}},
+        {"Display sun", "Prikaži &sonce", {"mnemonic"}},
+        {"Salt && pepper", "Sol && poper", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        EXPECT_EQ(formFaults({"C", QString::fromUtf8(c.source), QString::fromUtf8(c.translation), {}}), c.faults);
+    }
+}
+
+// Every file of the libraries whose texts pass through the translation
+// function is among the sources that lupdate reads: a message that a
+// library shows would stay English otherwise.
+TEST_F(Translations, LupdateReadsEveryLibrarySourceWithTranslatableTexts)
+{
+    const QRegularExpression marker(
+        QStringLiteral("\\btr\\(|QT_TR_NOOP|QT_TRANSLATE_NOOP|QCoreApplication::translate\\("));
+    QStringList sources;
+    for (const QString& source : project.sources)
+        sources << QFileInfo(source).canonicalFilePath();
+    QStringList marked;
+    for (const char* library : {"src/ecosystem", "src/vilgo"}) {
+        QDirIterator it(QStringLiteral(GORVANI_SOURCE_DIR "/") + library, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QFileInfo(it.next()).canonicalFilePath();
+            if (readFile(path).contains(marker))
+                marked << path;
+        }
+    }
+    EXPECT_GE(marked.size(), 2) << "the elevation-model reader and the model object show messages";
+    for (const QString& path : marked)
+        EXPECT_TRUE(sources.contains(path)) << path.toStdString();
 }

@@ -61,7 +61,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../advancedtreeproperties.ui" line="200"/>
         <source>Phyllotaxis angle (branch rotation along the trunk) :</source>
-        <translation>Kot filotaksije (zasuk vej vzdolž debla) :</translation>
+        <translation>Kot filotaksije (zasuk vej vzdolž debla):</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="239"/>
@@ -71,27 +71,27 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../advancedtreeproperties.ui" line="250"/>
         <source>Spiral</source>
-        <translation>Spiralno</translation>
+        <translation>Spiralna</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="255"/>
         <source>Stacked</source>
-        <translation>Naloženo</translation>
+        <translation>Naložena</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="260"/>
         <source>Staggered</source>
-        <translation>Izmenično</translation>
+        <translation>Zamaknjena</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="265"/>
         <source>Bunched</source>
-        <translation>V šopih</translation>
+        <translation>Šopasta</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="270"/>
         <source>Coniferous</source>
-        <translation>Iglasto</translation>
+        <translation>Iglasta</translation>
     </message>
     <message>
         <location filename="../advancedtreeproperties.ui" line="284"/>
@@ -318,7 +318,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../ecosystemstatistics.ui" line="136"/>
         <source>rendered only</source>
-        <translation>le izrisane</translation>
+        <translation>le upodobljene</translation>
     </message>
     <message>
         <location filename="../ecosystemstatistics.ui" line="146"/>
@@ -387,10 +387,10 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:21pt; font-weight:600;&quot;&gt;DREVESA&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;MODEL DREVESA IN IZRAZI&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Drevo&lt;/span&gt; je upodobljeno z geometrijskim modelom.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Geometrija&lt;/span&gt; je v glavnem modelirana s porazdelitvijo &lt;span style=&quot; font-weight:600;&quot;&gt;debeline vej&lt;/span&gt; (niti) in s &lt;span style=&quot; font-weight:600;&quot;&gt;koti razvejitve&lt;/span&gt;. Ena veja se razcepi v &lt;span style=&quot; font-weight:600;&quot;&gt;glavno&lt;/span&gt; in &lt;span style=&quot; font-weight:600;&quot;&gt;stransko&lt;/span&gt; podvejo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Glavna veja&lt;/span&gt; je debelejša podveja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Porazdelitev&lt;/span&gt; je določena z Graveliusovimi in Weibullovimi redi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Graveliusov red&lt;/span&gt; se poveča pri vsaki stranski veji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Weibullov red&lt;/span&gt; se poveča pri vsaki podveji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osnovno deblo&lt;/span&gt; ima Graveliusov red 0, njegov Weibullov red pa narašča navzgor.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kot razvejitve&lt;/span&gt; je kot med obema podvejama.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Dolžina veje&lt;/span&gt; je določena glede na dolžino veje, ki ji sledi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravimorfizem&lt;/span&gt; je vpliv težnosti, zaradi katerega veje rastejo vodoravno, navzgor ali navzdol.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Drevo&lt;/span&gt; je upodobljeno z geometrijskim modelom.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Geometrija&lt;/span&gt; je v glavnem modelirana s porazdelitvijo &lt;span style=&quot; font-weight:600;&quot;&gt;debeline vej&lt;/span&gt; (žil) in s &lt;span style=&quot; font-weight:600;&quot;&gt;koti vejitve&lt;/span&gt;. Ena veja se razcepi v &lt;span style=&quot; font-weight:600;&quot;&gt;glavno&lt;/span&gt; in &lt;span style=&quot; font-weight:600;&quot;&gt;stransko&lt;/span&gt; podvejo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Glavna veja&lt;/span&gt; je debelejša podveja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Porazdelitev&lt;/span&gt; je določena z Graveliusovimi in Weibullovimi redi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Graveliusov red&lt;/span&gt; se poveča pri vsaki stranski veji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Weibullov red&lt;/span&gt; se poveča pri vsaki podveji.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osnovno deblo&lt;/span&gt; ima Graveliusov red 0, njegov Weibullov red pa narašča navzgor.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kot vejitve&lt;/span&gt; je kot med obema podvejama.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Dolžina veje&lt;/span&gt; je določena glede na dolžino veje, ki ji sledi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravimorfizem&lt;/span&gt; je vpliv težnosti, zaradi katerega veje rastejo vodoravno, navzgor ali navzdol.&lt;/p&gt;
 &lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;NAVODILA ZA UPORABO&lt;/span&gt;&lt;/p&gt;
-&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte porazdelitev niti drevesa.&lt;/li&gt;
-&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte kote razvejitve drevesa.&lt;/li&gt;
+&lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte porazdelitev žil drevesa.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;oblikujte kote vejitve drevesa.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;prilagodite dolžine vej in po želji dodajte nekaj gravimorfizma.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;uredite dodatne napredne lastnosti.&lt;/li&gt;&lt;/ul&gt;
 &lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;NAVIGACIJA&lt;/span&gt;&lt;/p&gt;
@@ -401,22 +401,22 @@ p, li { white-space: pre-wrap; }
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;tipka Esc: ponastavi pogled.&lt;/li&gt;&lt;/ul&gt;
 &lt;p style=&quot; margin-top:14px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:large; font-weight:600;&quot;&gt;MENIJI&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;MENI DATOTEKA&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Shrani parametre&lt;/span&gt;: shrani nastavljive parametre drevesa v datoteko.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Naloži parametre&lt;/span&gt;: naloži nastavljive parametre drevesa iz datoteke.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi sliko&lt;/span&gt;: izvozi pogled v rastrsko sliko (BMP, JPEG, GIF, PNG).&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi kot točke&lt;/span&gt;: izvozi geometrijo drevesa v datoteko kot zbirko štirikotnikov.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izhod&lt;/span&gt;: konča program.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Shrani parametre&lt;/span&gt;: shrani nastavljive parametre drevesa v datoteko.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Naloži parametre&lt;/span&gt;: naloži nastavljive parametre drevesa iz datoteke.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi sliko&lt;/span&gt;: izvozi pogled v rastrsko sliko (BMP, JPEG, GIF, PNG).&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Izvozi kot točke&lt;/span&gt;: izvozi geometrijo drevesa v datoteko kot zbirko štirikotnikov.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Končaj&lt;/span&gt;: konča program.&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;MENI POGLED&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Prikaži liste&lt;/span&gt;: vklopi ali izklopi prikaz listov drevesa.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Visokokakovostno upodabljanje&lt;/span&gt;: preklaplja med visoko in nizko ločljivostjo upodabljanja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Barvanje po G, W&lt;/span&gt;: vsako raven vej G/W obarva z drugo barvo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Žični model&lt;/span&gt;: preklaplja med upodabljanjem žičnega modela in tekstur.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osvetlitev vklopljena&lt;/span&gt;: vklopi učinek osvetlitve.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Ponastavi pogled&lt;/span&gt;: vrne kamero v začetni pogled.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Prikaži liste&lt;/span&gt;: vklopi ali izklopi prikaz listov drevesa.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kakovostno upodabljanje&lt;/span&gt;: preklaplja med visoko in nizko ločljivostjo upodabljanja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Barvanje po G, W&lt;/span&gt;: vsak red vej G/W obarva z drugo barvo.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Žični model&lt;/span&gt;: preklaplja med upodabljanjem žičnega modela in tekstur.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Osvetlitev vklopljena&lt;/span&gt;: vklopi učinek osvetlitve.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Ponastavi pogled&lt;/span&gt;: vrne kamero v začetni pogled.&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;LASTNOSTI&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev niti&lt;/span&gt;: določa debelino glavne veje.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj kote razvejitve&lt;/span&gt;: določa kote med podvejami.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj dolžino vej&lt;/span&gt;: določa značilno dolžino vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj skaliranje vej&lt;/span&gt;: določa skaliranje dolžine vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev vpliva gravimorfizma&lt;/span&gt;: določa vpliv gravimorfizma.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev žil&lt;/span&gt;: določa debelino glavne veje.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj kote vejitve&lt;/span&gt;: določa kote med podvejami.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj dolžino vej&lt;/span&gt;: določa značilno dolžino vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj skaliranje vej&lt;/span&gt;: določa skaliranje dolžine vej.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Oblikuj porazdelitev vpliva gravimorfizma&lt;/span&gt;: določa vpliv gravimorfizma.&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;Napredne lastnosti:&lt;/span&gt;&lt;/p&gt;
 &lt;ul style=&quot;margin-top: 0px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Starost drevesa&lt;/span&gt;: določa starost drevesa, njegovo razvejanost in debelino osnovnega debla.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Višina debla&lt;/span&gt;: določa višino osnovnega debla.&lt;/li&gt;
-&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Relativna debelina veje na nit&lt;/span&gt;: koeficient debeline vej.&lt;/li&gt;
+&lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Relativna debelina veje na žilo&lt;/span&gt;: koeficient debeline vej.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gravicentralizem&lt;/span&gt;: pokončnost osrednjega debla.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kot filotaksije&lt;/span&gt;: zasuk vej vzdolž debla.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vrsta listov&lt;/span&gt;: 0 - &lt;span style=&quot; font-style:italic;&quot;&gt;SPIRALNA&lt;/span&gt;, 1 - &lt;span style=&quot; font-style:italic;&quot;&gt;NALOŽENA&lt;/span&gt;, 2 - &lt;span style=&quot; font-style:italic;&quot;&gt;ZAMAKNJENA&lt;/span&gt;, 3 - &lt;span style=&quot; font-style:italic;&quot;&gt;ŠOPASTA&lt;/span&gt;, 4 - &lt;span style=&quot; font-style:italic;&quot;&gt;IGLASTA&lt;/span&gt;.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Gostota listov&lt;/span&gt;: število listov na končni veji.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velikost listov&lt;/span&gt;: velikost listov.&lt;/li&gt;
 &lt;li style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hitrost vetra&lt;/span&gt;: hitrost pihajočega vetra.&lt;/li&gt;&lt;/ul&gt;
-&lt;p style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Povečaj liste&lt;/span&gt;: poveča liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zmanjšaj liste&lt;/span&gt;: zmanjša liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo lubja&lt;/span&gt;: naloži teksturo lubja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo listov&lt;/span&gt;: naloži teksturo listov.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Povečaj liste&lt;/span&gt;: poveča liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Pomanjšaj liste&lt;/span&gt;: pomanjša liste za 10 %.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo lubja&lt;/span&gt;: naloži teksturo lubja.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nastavi teksturo listov&lt;/span&gt;: naloži teksturo listov.&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;ANIMACIJA&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Rast&lt;/span&gt;: simulira rast drevesa.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Kroženje&lt;/span&gt;: drevo se vrti okoli svoje osi.&lt;br /&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zibanje v vetru&lt;/span&gt;: simulacija vpliva vetra.&lt;/p&gt;
 &lt;p style=&quot; margin-top:12px; margin-bottom:12px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:medium; font-weight:600;&quot;&gt;POMOČ&lt;/span&gt;&lt;/p&gt;
@@ -489,7 +489,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="279"/>
         <source>&amp;Run simulation</source>
-        <translation>&amp;Poženi simulacijo</translation>
+        <translation>&amp;Zaženi simulacijo</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="282"/>
@@ -509,7 +509,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="303"/>
         <source>L&amp;oad tree parameters</source>
-        <translation>&amp;Odpri parametre drevesa</translation>
+        <translation>Nal&amp;oži parametre drevesa</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="306"/>
@@ -539,7 +539,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="330"/>
         <source>Ani&amp;mation rendering mode (sequence export)</source>
-        <translation>Način &amp;animacije (izvoz zaporedja)</translation>
+        <translation>Način upodabljanja &amp;animacije (izvoz zaporedja)</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="333"/>
@@ -569,7 +569,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="366"/>
         <source>Render &amp;wireframe</source>
-        <translation>&amp;Izriši žični model</translation>
+        <translation>&amp;Upodobi žični model</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="369"/>
@@ -579,7 +579,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="377"/>
         <source>&amp;High quality tree rendering (more polygons)</source>
-        <translation>&amp;Kakovosten izris drevesa (več poligonov)</translation>
+        <translation>&amp;Kakovostno upodabljanje drevesa (več poligonov)</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="380"/>
@@ -621,7 +621,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="430"/>
         <source>Switch to next predefined camera (ecosystem mode)</source>
-        <translation>Preklopi na naslednjo shranjeno kamero (način ekosistema)</translation>
+        <translation>Preklopi na naslednjo vnaprej določeno kamero (način ekosistema)</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="433"/>
@@ -631,7 +631,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="438"/>
         <source>Select &amp;next tree parameters (tree edit mode)</source>
-        <translation>Izberi &amp;naslednje parametre drevesa (urejanje drevesa)</translation>
+        <translation>Izberi &amp;naslednje parametre drevesa (način urejanja drevesa)</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="441"/>
@@ -771,7 +771,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="590"/>
         <source>Design &amp;strand distribution</source>
-        <translation>Oblikuj porazdelitev &amp;vlaken</translation>
+        <translation>Oblikuj porazdelitev ž&amp;il</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="593"/>
@@ -781,7 +781,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="602"/>
         <source>Design &amp;branching angles</source>
-        <translation>Oblikuj &amp;kote razvejitve</translation>
+        <translation>Oblikuj &amp;kote vejitve</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="605"/>
@@ -791,7 +791,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="610"/>
         <source>Design branch absolute minimal &amp;length</source>
-        <translation>Oblikuj absolutno najmanjšo &amp;dolžino vej</translation>
+        <translation>Oblikuj najmanjšo absolutno &amp;dolžino vej</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="613"/>
@@ -1041,7 +1041,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="843"/>
         <source>Compute &amp;more simulation steps per one rendered frame</source>
-        <translation>Izračunaj &amp;več korakov simulacije na izrisano sličico</translation>
+        <translation>Izračunaj &amp;več korakov simulacije na upodobljeno sličico</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="846"/>
@@ -1051,7 +1051,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="851"/>
         <source>Compute &amp;less simulation steps per one rendered frame</source>
-        <translation>Izračunaj &amp;manj korakov simulacije na izrisano sličico</translation>
+        <translation>Izračunaj &amp;manj korakov simulacije na upodobljeno sličico</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="854"/>
@@ -1141,7 +1141,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="939"/>
         <source>Design branch absolute maximal length</source>
-        <translation>Oblikuj absolutno največjo dolžino vej</translation>
+        <translation>Oblikuj največjo absolutno dolžino vej</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="942"/>
@@ -1271,7 +1271,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../mainwindow.ui" line="1059"/>
         <source>Load DEM terrain model</source>
-        <translation>Naloži model terena DEM</translation>
+        <translation>Naloži digitalni model reliefa (DMR)</translation>
     </message>
     <message>
         <location filename="../mainwindow.ui" line="1062"/>
@@ -1406,7 +1406,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../navigationpanel.ui" line="389"/>
         <source>Terrain dimensions: 2500m x 2500m.</source>
-        <translation>Velikost terena: 2500m x 2500m.</translation>
+        <translation>Velikost terena: 2500 m x 2500 m.</translation>
     </message>
     <message>
         <location filename="../navigationpanel.ui" line="429"/>
@@ -1488,12 +1488,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../navigationpanel.ui" line="807"/>
         <source>Roll left</source>
-        <translation>Zavrti levo</translation>
+        <translation>Nagni levo</translation>
     </message>
     <message>
         <location filename="../navigationpanel.ui" line="817"/>
         <source>Roll right</source>
-        <translation>Zavrti desno</translation>
+        <translation>Nagni desno</translation>
     </message>
     <message>
         <location filename="../navigationpanel.ui" line="877"/>
@@ -1590,9 +1590,9 @@ p, li { white-space: pre-wrap; }
         <translation>Datoteke z digitalnim modelom reliefa ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../../ecosystem/simulation/data/heighmapfactory.cpp" line="82"/>
+        <location filename="../../ecosystem/simulation/data/heighmapfactory.cpp" line="70"/>
         <source>Error reading DEM terrain file.</source>
-        <translation>Napaka pri branju datoteke z digitalnim modelom reliefa.</translation>
+        <translation>Datoteke z digitalnim modelom reliefa ni bilo mogoče prebrati.</translation>
     </message>
 </context>
 <context>
@@ -1655,7 +1655,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:400; font-style:normal; text-decoration:none;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodne vlage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Naključno: smrt zaradi neugodne vlažnosti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../randomgeneratorseedseditor.ui" line="193"/>
@@ -1823,7 +1823,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../oglwidget.cpp" line="123"/>
         <source>Could not query for supported OpenGL extensions, extensions will not be supported.</source>
-        <translation>Podprtih razširitev OpenGL ni bilo mogoče poizvedeti, razširitve ne bodo podprte.</translation>
+        <translation>Ni bilo mogoče poizvedeti, katere razširitve OpenGL so podprte, zato razširitve ne bodo podprte.</translation>
     </message>
     <message>
         <location filename="../oglwidget.cpp" line="136"/>
@@ -1882,7 +1882,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../filehandler.cpp" line="29"/>
         <source>Tree version 3.x parameters (*.tree.xml)</source>
-        <translation>Parametri dreves različice 3.x (*.tree.xml)</translation>
+        <translation>Parametri drevesa različice 3.x (*.tree.xml)</translation>
     </message>
     <message>
         <location filename="../filehandler.cpp" line="31"/>
@@ -1910,180 +1910,178 @@ p, li { white-space: pre-wrap; }
         <translation>Izberite ime datoteke za izvoz</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="114"/>
+        <location filename="../filehandler.cpp" line="101"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="123"/>
+        <location filename="../filehandler.cpp" line="110"/>
         <source>First run simulation please.</source>
         <translation>Najprej zaženite simulacijo.</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="136"/>
-        <location filename="../filehandler.cpp" line="146"/>
-        <location filename="../filehandler.cpp" line="201"/>
+        <location filename="../filehandler.cpp" line="123"/>
+        <location filename="../filehandler.cpp" line="133"/>
+        <location filename="../filehandler.cpp" line="188"/>
         <source>Could not open file.</source>
         <translation>Datoteke ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="151"/>
+        <location filename="../filehandler.cpp" line="138"/>
         <source>Choose a file to import</source>
         <translation>Izberite datoteko za uvoz</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="152"/>
+        <location filename="../filehandler.cpp" line="139"/>
         <source>Tree version 2.x parameters (*.tree)</source>
-        <translation>Parametri dreves različice 2.x (*.tree)</translation>
+        <translation>Parametri drevesa različice 2.x (*.tree)</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="155"/>
+        <location filename="../filehandler.cpp" line="142"/>
         <source>Information</source>
         <translation>Obvestilo</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="155"/>
+        <location filename="../filehandler.cpp" line="142"/>
         <source>Not yet implemented.</source>
         <translation>Še ni izdelano.</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="181"/>
+        <location filename="../filehandler.cpp" line="168"/>
         <source>DEM model (*.dmr)</source>
-        <translation>Model DEM (*.dmr)</translation>
+        <translation>Digitalni model reliefa (*.dmr)</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="197"/>
+        <location filename="../filehandler.cpp" line="184"/>
         <source>Choose a simulation file to open</source>
         <translation>Izberite datoteko simulacije za odpiranje</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="212"/>
-        <location filename="../filehandler.cpp" line="232"/>
-        <location filename="../filehandler.cpp" line="246"/>
-        <location filename="../filehandler.cpp" line="291"/>
-        <location filename="../filehandler.cpp" line="299"/>
-        <location filename="../filehandler.cpp" line="303"/>
+        <location filename="../filehandler.cpp" line="199"/>
+        <location filename="../filehandler.cpp" line="219"/>
+        <location filename="../filehandler.cpp" line="233"/>
+        <location filename="../filehandler.cpp" line="281"/>
         <source>Could not save file.</source>
         <translation>Datoteke ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="251"/>
+        <location filename="../filehandler.cpp" line="238"/>
         <source>Tree geometry vertices (*.crs)</source>
         <translation>Oglišča geometrije drevesa (*.crs)</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="286"/>
+        <location filename="../filehandler.cpp" line="273"/>
         <source>Latex files (*.tex)</source>
         <translation>Datoteke LaTeX (*.tex)</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="374"/>
+        <location filename="../filehandler.cpp" line="352"/>
         <source>, is determined for all orders</source>
         <translation>, se določi za vse rede</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="364"/>
-        <location filename="../filehandler.cpp" line="393"/>
+        <location filename="../filehandler.cpp" line="342"/>
+        <location filename="../filehandler.cpp" line="371"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="382"/>
+        <location filename="../filehandler.cpp" line="360"/>
         <source>To model the tree we have chosen following scalar parameters: </source>
         <translation>Za modeliranje drevesa smo izbrali naslednje skalarne parametre: </translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="396"/>
+        <location filename="../filehandler.cpp" line="374"/>
         <source>Branch distribution</source>
         <translation>Porazdelitev vej</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="396"/>
+        <location filename="../filehandler.cpp" line="374"/>
         <source>is determined for all orders</source>
         <translation>se določi za vse rede</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="398"/>
+        <location filename="../filehandler.cpp" line="376"/>
         <source>where</source>
         <translation>kjer</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="398"/>
+        <location filename="../filehandler.cpp" line="376"/>
         <source>are nonnegative whole numbers),</source>
         <translation>sta nenegativni celi števili),</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="400"/>
+        <location filename="../filehandler.cpp" line="378"/>
         <source>with equation \ref{eqn:porazdelitevZilGW}. Values</source>
         <translation>z enačbo \ref{eqn:porazdelitevZilGW}. Vrednosti</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="402"/>
+        <location filename="../filehandler.cpp" line="380"/>
         <source>are calculated from both graphs, that are given with polylines</source>
         <translation>izračunamo iz obeh grafov, podanih z lomljenkama</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="406"/>
+        <location filename="../filehandler.cpp" line="384"/>
         <source>Branching angle between dividing subbranches,</source>
         <translation>Kot vejitve med podvejama, ki se ločita,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="407"/>
+        <location filename="../filehandler.cpp" line="385"/>
         <source>using equation \ref{eqn:kotVejitveGW}. Needed parameters</source>
         <translation>z enačbo \ref{eqn:kotVejitveGW}. Potrebna parametra</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="409"/>
+        <location filename="../filehandler.cpp" line="387"/>
         <source>in mentioned equation</source>
         <translation>v omenjeni enačbi</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="410"/>
+        <location filename="../filehandler.cpp" line="388"/>
         <source>are defined using two graphs,</source>
         <translation>sta določena z dvema grafoma,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="411"/>
+        <location filename="../filehandler.cpp" line="389"/>
         <source>given as polylines</source>
         <translation>podanima kot lomljenki</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="415"/>
+        <location filename="../filehandler.cpp" line="393"/>
         <source>Minimum relative branch length,</source>
         <translation>Najmanjša relativna dolžina veje,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="416"/>
+        <location filename="../filehandler.cpp" line="394"/>
         <source> using equation \ref{eqn:minCharacteristicLengthGW}, substituting</source>
         <translation> z enačbo \ref{eqn:minCharacteristicLengthGW}, kamor vstavimo</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="420"/>
+        <location filename="../filehandler.cpp" line="398"/>
         <source>Maximum relative branch length,</source>
         <translation>Največja relativna dolžina veje,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="421"/>
+        <location filename="../filehandler.cpp" line="399"/>
         <source>using equation \ref{eqn:maxCharacteristicLengthGW}, substituting</source>
         <translation>z enačbo \ref{eqn:maxCharacteristicLengthGW}, kamor vstavimo</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="425"/>
+        <location filename="../filehandler.cpp" line="403"/>
         <source>Branch length scaling factor,</source>
         <translation>Faktor skaliranja dolžine vej,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="426"/>
+        <location filename="../filehandler.cpp" line="404"/>
         <source>using equation \ref{eqn:lengthScalingGW}, substituting</source>
         <translation>z enačbo \ref{eqn:lengthScalingGW}, kamor vstavimo</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="430"/>
+        <location filename="../filehandler.cpp" line="408"/>
         <source>Gravimorphism impact,</source>
         <translation>Vpliv gravimorfizma,</translation>
     </message>
     <message>
-        <location filename="../filehandler.cpp" line="431"/>
+        <location filename="../filehandler.cpp" line="409"/>
         <source>using equation \ref{eqn:gravimorphismGW}, substituting</source>
         <translation>z enačbo \ref{eqn:gravimorphismGW}, kamor vstavimo</translation>
     </message>
