@@ -1,11 +1,16 @@
 #include "ecosystem/simulation/entities/bazenrastlin.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace ecosystem {
 namespace simulationEntities {
 
 namespace {
 
 const std::size_t bitovNaBesedo = 64;
+
+std::atomic<std::uint64_t> zadnjaSerijska{0};
 
 // Slots aligned for any element type.
 std::size_t zaokrozi(std::size_t velikost)
@@ -16,7 +21,8 @@ std::size_t zaokrozi(std::size_t velikost)
 
 } // namespace
 
-BazenRastlin::BazenRastlin(std::size_t velikostMesta_) : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_))
+BazenRastlin::BazenRastlin(std::size_t velikostMesta_)
+    : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_)), serijska(++zadnjaSerijska)
 {
 }
 
@@ -28,8 +34,11 @@ BazenRastlin::~BazenRastlin()
 
 void BazenRastlin::dodajBlok()
 {
-    bloki.push_back(static_cast<char*>(::operator new(mestNaBlok * korak)));
+    char* blok = static_cast<char*>(::operator new(mestNaBlok * korak));
+    bloki.push_back(blok);
     prosta.resize(prosta.size() + mestNaBlok / bitovNaBesedo, ~std::uint64_t(0));
+    const std::pair<std::uintptr_t, std::size_t> zapis(reinterpret_cast<std::uintptr_t>(blok), bloki.size() - 1);
+    urejeniBloki.insert(std::upper_bound(urejeniBloki.begin(), urejeniBloki.end(), zapis), zapis);
 }
 
 void* BazenRastlin::vzemi()
@@ -41,6 +50,7 @@ void* BazenRastlin::vzemi()
     std::uint64_t& beseda = prosta[prvaBeseda];
     const int bit = __builtin_ctzll(beseda);
     beseda &= beseda - 1;
+    ++stVzetih;
     const std::size_t mesto = prvaBeseda * bitovNaBesedo + static_cast<std::size_t>(bit);
     return bloki[mesto / mestNaBlok] + (mesto % mestNaBlok) * korak;
 }
@@ -49,16 +59,20 @@ void BazenRastlin::vrni(void* kazalec)
 {
     const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(kazalec);
     const std::size_t velikostBloka = mestNaBlok * korak;
-    for (std::size_t b = 0; b < bloki.size(); ++b) {
-        const std::uintptr_t zacetek = reinterpret_cast<std::uintptr_t>(bloki[b]);
-        if (p >= zacetek && p - zacetek < velikostBloka) {
-            const std::size_t mesto = b * mestNaBlok + (p - zacetek) / korak;
-            prosta[mesto / bitovNaBesedo] |= std::uint64_t(1) << (mesto % bitovNaBesedo);
-            if (mesto / bitovNaBesedo < prvaBeseda)
-                prvaBeseda = mesto / bitovNaBesedo;
-            return;
-        }
-    }
+    // The last block starting at or below the slot.
+    auto it = std::upper_bound(urejeniBloki.begin(), urejeniBloki.end(),
+                               std::make_pair(p, ~std::size_t(0)));
+    if (it == urejeniBloki.begin())
+        return;
+    --it;
+    const std::uintptr_t zacetek = it->first;
+    if (p - zacetek >= velikostBloka)
+        return;
+    const std::size_t mesto = it->second * mestNaBlok + (p - zacetek) / korak;
+    prosta[mesto / bitovNaBesedo] |= std::uint64_t(1) << (mesto % bitovNaBesedo);
+    if (mesto / bitovNaBesedo < prvaBeseda)
+        prvaBeseda = mesto / bitovNaBesedo;
+    ++stVrnjenih;
 }
 
 } // namespace simulationEntities

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace ecosystem {
@@ -27,6 +28,13 @@ public:
     void* vzemi();
     void vrni(void* mesto);
 
+    // A number no other pool of the run has, and how many slots this one
+    // has handed out and taken back so far: whoever remembers the three
+    // knows whether a list over the pool has gained or lost elements since.
+    std::uint64_t serialNumber() const { return serijska; }
+    std::uint64_t slotsTaken() const { return stVzetih; }
+    std::uint64_t slotsReturned() const { return stVrnjenih; }
+
 private:
     static const std::size_t mestNaBlok = 8192;
 
@@ -40,6 +48,12 @@ private:
     std::vector<std::uint64_t> prosta;
     // No free slot lies in a word before this one.
     std::size_t prvaBeseda = 0;
+    // The blocks' start addresses in ascending order, each with its place
+    // in bloki, to find the block of a returned slot.
+    std::vector<std::pair<std::uintptr_t, std::size_t>> urejeniBloki;
+    std::uint64_t serijska;
+    std::uint64_t stVzetih = 0;
+    std::uint64_t stVrnjenih = 0;
 };
 
 // Allocator of a plant list over a BazenRastlin. Single elements of the
@@ -84,6 +98,9 @@ public:
     }
 
     AlokatorRastlin select_on_container_copy_construction() const { return AlokatorRastlin(); }
+
+    // The pool, once the first element has been made; null before.
+    const BazenRastlin* pool() const { return bazen->get(); }
 
     template <typename U>
     bool operator==(const AlokatorRastlin<U>& drugi) const
