@@ -1,10 +1,13 @@
 #include "ecosystem/simulation/lifefactors.h"
 
 #include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/simulation/parallel.h"
 #include "ecosystem/simulation/randomgenerator.h"
 #include "ecosystem/simulation/statistics/entitiesstatistics.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 
 namespace ecosystem {
@@ -27,7 +30,6 @@ void LifeFactors::setRastlinePoTerenu(std::vector<CRastlina*>* rastlinePoTerenu_
 
 bool LifeFactors::umreSedaj(CRastlina& rastlina)
 {
-    zacniPreskus(rastlina);
     const bool ostalo = umreZaradiStarosti(rastlina) || umreZaradiSibkosti(rastlina);
 
     // Drawn in this order up to the first that reports death; they keep
@@ -175,16 +177,6 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
 
 bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
 {
-    if (odlocitveVeljajo && trenutni < vrstniRed.size() && vrstniRed[trenutni] == &p) {
-        const int o = odlocitve[trenutni];
-        if (o == jeDominantna)
-            return true;
-        if (o == niDominantne)
-            return false;
-        // A neighbour that dominated it when the pass began and still lives.
-        if (sosedje[static_cast<size_t>(o)].rastlina)
-            return true;
-    }
     bool najden = false;
     zaDominantne(poizvedba(p), *p.vrstaRastline->terrainData, [&](const Sosed&) {
         najden = true;
@@ -193,47 +185,129 @@ bool LifeFactors::imaDominantnegaSosedaVKopiji(const CRastlina& p) const
     return najden;
 }
 
-bool LifeFactors::kopijaIzSeznamov(int stCelic, int sirina, std::vector<int>& zacetkiCelic)
+LifeFactors::Poizvedba LifeFactors::poizvedba(int k, int i, int sirina) const
 {
-    vrstniRed.clear();
-    for (const CVrstaRastlin& v : *rastlinskeVrste)
-        for (const CRastlina& r : v.ziviPrimerkiTeVrste)
-            vrstniRed.push_back(&r);
-    zacetkiCelic.assign(stCelic + 1, 0);
-    for (const CRastlina* r : vrstniRed) {
-        const Tocka2i c = r->pozicijaMap2D;
-        if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= stCelic / sirina)
-            return false;
-        ++zacetkiCelic[c.y * sirina + c.x + 1];
-    }
-    for (int i = 0; i < stCelic; ++i) {
-        if (static_cast<size_t>(zacetkiCelic[i + 1]) != rastlinePoTerenu[i].size())
-            return false;
-        zacetkiCelic[i + 1] += zacetkiCelic[i];
-    }
-    sosedje.resize(vrstniRed.size());
-    std::vector<int> mesto(zacetkiCelic.begin(), zacetkiCelic.end() - 1);
-    for (size_t k = 0; k < vrstniRed.size(); ++k) {
-        const CRastlina& r = *vrstniRed[k];
-        sosedje[mesto[r.pozicijaMap2D.y * sirina + r.pozicijaMap2D.x]++] = Sosed{
-            r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y, static_cast<int>(k), &r};
-    }
-    // The lists and the grid must hold the same plants in every cell.
-    std::vector<const CRastlina*> izSeznamov, izMreze;
-    for (int i = 0; i < stCelic; ++i) {
-        izSeznamov.clear();
-        for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
-            izSeznamov.push_back(sosedje[k].rastlina);
-        izMreze.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
-        std::sort(izSeznamov.begin(), izSeznamov.end());
-        std::sort(izMreze.begin(), izMreze.end());
-        if (izSeznamov != izMreze)
-            return false;
-    }
-    return true;
+    const Sosed& s = sosedje[static_cast<size_t>(k)];
+    return Poizvedba{i % sirina, i / sirina, vilgo::Tocka(s.x, s.y, s.z), s.utez, s.radij, s.rastlina};
 }
 
-void LifeFactors::kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic)
+LifeFactors::Prostor& LifeFactors::prostor(int worker)
+{
+    return prostori[static_cast<size_t>(worker)];
+}
+
+bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
+{
+    const int sirina = teren.stTockX;
+    const int visina = teren.stTockY;
+    const int stCelic = sirina * visina;
+
+    vrstniRed.clear();
+    zacetkiVrst.assign(1, 0);
+    for (CVrstaRastlin& v : *rastlinskeVrste) {
+        for (const auto& it : v.plantOrder.of(v.ziviPrimerkiTeVrste))
+            vrstniRed.push_back(&*it);
+        zacetkiVrst.push_back(vrstniRed.size());
+    }
+    const size_t n = vrstniRed.size();
+    zbrani.resize(n);
+    celiceZbranih.resize(n);
+    preskusi.resize(n);
+    mesta.resize(n);
+
+    // Each plant read once, on all threads: its place in the copy, and
+    // what its test will need.
+    std::atomic<bool> zunajMreze{false};
+    parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
+        for (size_t k = zacetek; k < konec; ++k) {
+            if (k + 8 < konec)
+                __builtin_prefetch(vrstniRed[k + 8]);
+            const CRastlina& r = *vrstniRed[k];
+            const Tocka2i c = r.pozicijaMap2D;
+            if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= visina) {
+                zunajMreze = true;
+                celiceZbranih[k] = 0;
+            } else {
+                celiceZbranih[k] = c.y * sirina + c.x;
+            }
+            zbrani[k] = Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y,
+                              static_cast<int>(k), &r};
+            const CVrstaRastlin& v = *r.vrstaRastline;
+            unsigned char znaki = 0;
+            if (umreZaradiStarosti(r) || umreZaradiSibkosti(r))
+                znaki |= umreOstalo;
+            if (v.visina.jeZunajTolerance(r.visinaTukajNormNadVodo))
+                znaki |= zunajVisine;
+            if (v.vlaga.jeZunajTolerance(r.vlaznostTukaj))
+                znaki |= zunajVlage;
+            if (v.sonce.jeZunajTolerance(r.sonceTukaj))
+                znaki |= zunajSonca;
+            if (v.veter.jeZunajTolerance(r.veterTukaj))
+                znaki |= zunajVetra;
+            const float skoda = v.skodljivostNaklona * r.strminaTukaj;
+            preskusi[k] = Preskus{&v, skoda * skoda, znaki};
+        }
+    });
+    if (zunajMreze)
+        return false;
+
+    // Sorted into cells by counting, in parts of the order: part j's plants
+    // of cell c go after those of the parts before it, so every cell keeps
+    // its plants in the order of the killing.
+    const size_t delKosa = size_t(1) << 16;
+    const size_t stKosov = (n + delKosa - 1) / delKosa;
+    std::vector<int> mestaKosov(stKosov * static_cast<size_t>(stCelic), 0);
+    parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
+        for (size_t j = zacetek; j < konec; ++j) {
+            int* stevci = mestaKosov.data() + j * stCelic;
+            for (size_t k = j * delKosa; k < std::min(n, (j + 1) * delKosa); ++k)
+                ++stevci[celiceZbranih[k]];
+        }
+    });
+    zacetkiCelic.assign(stCelic + 1, 0);
+    int skupaj = 0;
+    for (int c = 0; c < stCelic; ++c) {
+        zacetkiCelic[c] = skupaj;
+        for (size_t j = 0; j < stKosov; ++j) {
+            int& m = mestaKosov[j * stCelic + c];
+            const int stevilo = m;
+            m = skupaj;
+            skupaj += stevilo;
+        }
+        // The lists and the grid must hold the same plants in every cell.
+        if (static_cast<size_t>(skupaj - zacetkiCelic[c]) != rastlinePoTerenu[c].size())
+            return false;
+    }
+    zacetkiCelic[stCelic] = skupaj;
+    sosedje.resize(n);
+    parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
+        for (size_t j = zacetek; j < konec; ++j) {
+            int* mestaCelic = mestaKosov.data() + j * stCelic;
+            for (size_t k = j * delKosa; k < std::min(n, (j + 1) * delKosa); ++k)
+                sosedje[mestaCelic[celiceZbranih[k]]++] = zbrani[k];
+        }
+    });
+    std::atomic<bool> enako{true};
+    parallelFor(stCelic, 64, [&](size_t zacetek, size_t konec, int w) {
+        for (size_t i = zacetek; i < konec && enako; ++i)
+            if (!celicaKotVMrezi(static_cast<int>(i), prostor(w)))
+                enako = false;
+    });
+    return enako;
+}
+
+bool LifeFactors::celicaKotVMrezi(int i, Prostor& p) const
+{
+    p.izSeznamov.clear();
+    for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
+        p.izSeznamov.push_back(sosedje[k].rastlina);
+    p.izMreze.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
+    std::sort(p.izSeznamov.begin(), p.izSeznamov.end());
+    std::sort(p.izMreze.begin(), p.izMreze.end());
+    return p.izSeznamov == p.izMreze;
+}
+
+void LifeFactors::kopijaIzMreze(int stCelic)
 {
     sosedje.clear();
     zacetkiCelic.assign(1, 0);
@@ -245,67 +319,80 @@ void LifeFactors::kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic)
     }
 }
 
-void LifeFactors::pripraviIskanjeSosedov()
+void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor& prostor)
+{
+    Celica& c = celice[i];
+    c.x0 = teren.pTerrainVertexData[i].pos.x;
+    c.z0 = teren.pTerrainVertexData[i].pos.z;
+    c.najvecjiRadij = 0.0f;
+    c.najvecjaUtez = -INFINITY;
+    c.najmanjsiZ = INFINITY;
+    c.najvecjiZ = -INFINITY;
+    const auto zacetek = sosedje.begin() + zacetkiCelic[i];
+    const auto konec = sosedje.begin() + zacetkiCelic[i + 1];
+    for (auto s = zacetek; s != konec; ++s) {
+        c.najvecjiRadij = std::max(c.najvecjiRadij, s->radij);
+        c.najvecjaUtez = std::max(c.najvecjaUtez, s->utez);
+        c.najmanjsiZ = std::min(c.najmanjsiZ, s->z);
+        c.najvecjiZ = std::max(c.najvecjiZ, s->z);
+    }
+    // By square, and in a square the strongest first; a weight that is
+    // not a number dominates nothing and goes last.
+    const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
+    int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+    std::fill(predali, predali + stPredalov + 1, 0);
+    std::vector<int>& kvadrati = prostor.kvadrati;
+    kvadrati.resize(n);
+    for (int k = 0; k < n; ++k) {
+        kvadrati[k] = predal(c, zacetek[k].x, zacetek[k].z);
+        ++predali[kvadrati[k] + 1];
+    }
+    predali[0] = zacetkiCelic[i];
+    for (int b = 0; b < stPredalov; ++b)
+        predali[b + 1] += predali[b];
+    std::vector<Sosed>& razvrsceni = prostor.razvrsceni;
+    razvrsceni.resize(n);
+    int mestaKvadratov[stPredalov];
+    for (int b = 0; b < stPredalov; ++b)
+        mestaKvadratov[b] = predali[b] - zacetkiCelic[i];
+    for (int k = 0; k < n; ++k)
+        razvrsceni[mestaKvadratov[kvadrati[k]]++] = zacetek[k];
+    std::copy(razvrsceni.begin(), razvrsceni.end(), zacetek);
+    for (int b = 0; b < stPredalov; ++b)
+        std::sort(sosedje.begin() + predali[b], sosedje.begin() + predali[b + 1],
+                  [](const Sosed& a, const Sosed& b) {
+                      return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
+                  });
+    for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
+        if (sosedje[k].red >= 0)
+            mesta[static_cast<size_t>(sosedje[k].red)] = k;
+}
+
+bool LifeFactors::pripraviKopijo()
 {
     iskanjePripravljeno = false;
-    odlocitveVeljajo = false;
     if (!rastlinePoTerenu || !rastlinskeVrste || rastlinskeVrste->empty())
-        return;
+        return false;
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
     const int stCelic = teren.stTockX * teren.stTockY;
-    std::vector<int> zacetkiCelic;
+    prostori.resize(std::max(prostori.size(), static_cast<size_t>(threadCount())));
     // Taken from the lists, the copy knows the order of the killing.
-    const bool vVrstnemRedu = kopijaIzSeznamov(stCelic, teren.stTockX, zacetkiCelic);
+    const bool vVrstnemRedu = kopijaIzSeznamov(teren);
     if (!vVrstnemRedu)
-        kopijaIzMreze(stCelic, zacetkiCelic);
+        kopijaIzMreze(stCelic);
     celice.resize(stCelic);
     zacetkiPredalov.resize(static_cast<size_t>(stCelic) * (stPredalov + 1));
-
-    for (int i = 0; i < stCelic; ++i) {
-        Celica& c = celice[i];
-        c.x0 = teren.pTerrainVertexData[i].pos.x;
-        c.z0 = teren.pTerrainVertexData[i].pos.z;
-        c.najvecjiRadij = 0.0f;
-        c.najvecjaUtez = -INFINITY;
-        c.najmanjsiZ = INFINITY;
-        c.najvecjiZ = -INFINITY;
-        const auto zacetek = sosedje.begin() + zacetkiCelic[i];
-        const auto konec = sosedje.begin() + zacetkiCelic[i + 1];
-        for (auto s = zacetek; s != konec; ++s) {
-            c.najvecjiRadij = std::max(c.najvecjiRadij, s->radij);
-            c.najvecjaUtez = std::max(c.najvecjaUtez, s->utez);
-            c.najmanjsiZ = std::min(c.najmanjsiZ, s->z);
-            c.najvecjiZ = std::max(c.najvecjiZ, s->z);
-        }
-        // By square, and in a square the strongest first; a weight that is
-        // not a number dominates nothing and goes last.
-        const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
-        int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
-        std::fill(predali, predali + stPredalov + 1, 0);
-        kvadrati.resize(n);
-        for (int k = 0; k < n; ++k) {
-            kvadrati[k] = predal(c, zacetek[k].x, zacetek[k].z);
-            ++predali[kvadrati[k] + 1];
-        }
-        predali[0] = zacetkiCelic[i];
-        for (int b = 0; b < stPredalov; ++b)
-            predali[b + 1] += predali[b];
-        razvrsceni.resize(n);
-        int mesta[stPredalov];
-        for (int b = 0; b < stPredalov; ++b)
-            mesta[b] = predali[b] - zacetkiCelic[i];
-        for (int k = 0; k < n; ++k)
-            razvrsceni[mesta[kvadrati[k]]++] = zacetek[k];
-        std::copy(razvrsceni.begin(), razvrsceni.end(), zacetek);
-        for (int b = 0; b < stPredalov; ++b)
-            std::sort(sosedje.begin() + predali[b], sosedje.begin() + predali[b + 1],
-                      [](const Sosed& a, const Sosed& b) {
-                          return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
-                      });
-    }
+    parallelFor(stCelic, 64, [&](size_t zacetek, size_t konec, int w) {
+        for (size_t i = zacetek; i < konec; ++i)
+            razvrstiCelico(static_cast<int>(i), teren, prostor(w));
+    });
     iskanjePripravljeno = true;
-    if (vVrstnemRedu)
-        pripraviOdlocitve(teren);
+    return vVrstnemRedu;
+}
+
+void LifeFactors::pripraviIskanjeSosedov()
+{
+    pripraviKopijo();
 }
 
 void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
@@ -316,51 +403,127 @@ void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
     // without any dominant neighbour now never is. Of the others the
     // neighbour found is kept: while it lives at the plant's test, the
     // plant is dominated; only if it has died is the plant searched again.
-    // Walking the copy cell by cell keeps the search close.
-    odlocitve.assign(vrstniRed.size(), niDominantne);
-    for (int i = 0; i < teren.stTockX * teren.stTockY; ++i) {
-        for (int k = zacetkiPredalov[static_cast<size_t>(i) * (stPredalov + 1)];
-             k < zacetkiPredalov[static_cast<size_t>(i) * (stPredalov + 1) + stPredalov]; ++k) {
-            const Sosed& p = sosedje[k];
-            const Poizvedba q{i % teren.stTockX, i / teren.stTockX, vilgo::Tocka(p.x, p.y, p.z), p.utez, p.radij,
-                              p.rastlina};
-            int odlocitev = niDominantne;
-            zaDominantne(q, teren, [&](const Sosed& s) {
-                odlocitev = s.red > p.red ? jeDominantna : static_cast<int>(&s - sosedje.data());
-                return true;
-            });
-            odlocitve[p.red] = odlocitev;
+    // Cells are independent of each other here: all threads share them.
+    const int sirina = teren.stTockX;
+    odlocitve.resize(vrstniRed.size());
+    parallelFor(static_cast<size_t>(sirina) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
+        for (size_t i = zacetek; i < konec; ++i) {
+            for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
+                const int red = sosedje[k].red;
+                int odlocitev = niDominantne;
+                zaDominantne(poizvedba(k, static_cast<int>(i), sirina), teren, [&](const Sosed& s) {
+                    odlocitev = s.red > red ? jeDominantna : static_cast<int>(&s - sosedje.data());
+                    return true;
+                });
+                odlocitve[static_cast<size_t>(red)] = odlocitev;
+            }
         }
-    }
-    naslednji = 0;
-    trenutni = vrstniRed.size();
-    odlocitveVeljajo = true;
+    });
 }
 
-void LifeFactors::zacniPreskus(const CRastlina& r)
+void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
 {
-    if (!odlocitveVeljajo)
-        return;
-    if (naslednji < vrstniRed.size() && vrstniRed[naslednji] == &r)
-        trenutni = naslednji++;
-    else
-        odlocitveVeljajo = false;
+    // The rules of umreSedaj, plant after plant, with every draw in its
+    // place; only what was prepared is read.
+    const int sirina = teren.stTockX;
+    const size_t n = vrstniRed.size();
+    izidi.assign(n, 0);
+    for (size_t g = 0; g < n; ++g) {
+        if (g + 8 < n) {
+            __builtin_prefetch(&sosedje[static_cast<size_t>(mesta[g + 8])]);
+            if (odlocitve[g + 8] >= 0)
+                __builtin_prefetch(&sosedje[static_cast<size_t>(odlocitve[g + 8])]);
+        }
+        const Preskus& t = preskusi[g];
+        const CVrstaRastlin& v = *t.vrsta;
+        (void)(((t.znaki & zunajVisine) && v.visina.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVisine))
+               || ((t.znaki & zunajVlage) && v.vlaga.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVlage))
+               || ((t.znaki & zunajSonca) && v.sonce.umreZunajTolerance(randomSmrtiZaradiNeugodnostiSonca))
+               || ((t.znaki & zunajVetra) && v.veter.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVetra))
+               || CRandomGenerator::zgodiSeZVerjetnostjo(t.naklon, randomSmrtiZaradiNeugodnostiNaklona));
+
+        statistics::CEntitiesStatistics* statistika = v.entitiesStatistics;
+        Sosed& jaz = sosedje[static_cast<size_t>(mesta[g])];
+        if (t.znaki & umreOstalo) {
+            if (statistika)
+                statistika->dodajSmrtOstalo();
+            izidi[g] = umre;
+            jaz.rastlina = nullptr;
+            continue;
+        }
+        const int o = odlocitve[g];
+        bool dominiran = o == jeDominantna || (o >= 0 && sosedje[static_cast<size_t>(o)].rastlina);
+        if (o >= 0 && !dominiran) {
+            zaDominantne(poizvedba(mesta[g], celiceZbranih[g], sirina), teren, [&](const Sosed&) {
+                dominiran = true;
+                return true;
+            });
+        }
+        if (!dominiran)
+            continue;
+        izidi[g] = dominirana;
+        if (CRandomGenerator::zgodiSeZVerjetnostjo(v.verjetnostUmrtjaObDominiranosti,
+                                                  randomSmrtiZaradiDominiranosti)) {
+            if (statistika)
+                statistika->dodajSmrtZaradiDominiranosti();
+            izidi[g] |= umre;
+            jaz.rastlina = nullptr;
+        }
+    }
+}
+
+void LifeFactors::odstraniMrtve(const data::CTerrainData& teren)
+{
+    const size_t n = vrstniRed.size();
+    parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
+        for (size_t g = zacetek; g < konec; ++g) {
+            if (g + 8 < konec)
+                __builtin_prefetch(vrstniRed[g + 8]);
+            if (!(izidi[g] & umre))
+                vrstniRed[g]->jeDominirana = (izidi[g] & dominirana) != 0;
+        }
+    });
+    // Each cell keeps its live plants, which the copy holds as the grid did.
+    parallelFor(static_cast<size_t>(teren.stTockX) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
+        for (size_t i = zacetek; i < konec; ++i) {
+            std::vector<CRastlina*>& celica = rastlinePoTerenu[i];
+            celica.clear();
+            for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
+                if (sosedje[k].rastlina)
+                    celica.push_back(vrstniRed[static_cast<size_t>(sosedje[k].red)]);
+        }
+    });
+    for (size_t s = 0; s < rastlinskeVrste->size(); ++s) {
+        CVrstaRastlin& v = (*rastlinskeVrste)[s];
+        v.plantOrder.erase(v.ziviPrimerkiTeVrste, izidi.data() + zacetkiVrst[s], umre);
+    }
+}
+
+bool LifeFactors::pobijVse(std::int64_t& nsOdlocanja)
+{
+    nsOdlocanja = 0;
+    if (!pripraviKopijo())
+        return false;
+    const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
+    const auto zacetek = std::chrono::steady_clock::now();
+    pripraviOdlocitve(teren);
+    odlociVRedu(teren);
+    nsOdlocanja = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - zacetek)
+                      .count();
+    odstraniMrtve(teren);
+    koncajIskanjeSosedov();
+    return true;
 }
 
 void LifeFactors::koncajIskanjeSosedov()
 {
     iskanjePripravljeno = false;
-    odlocitveVeljajo = false;
 }
 
 void LifeFactors::odstraniIzIskanja(const CRastlina& r)
 {
     if (!iskanjePripravljeno)
         return;
-    // Only the plant under test may go, or the decisions made in advance
-    // no longer hold.
-    if (odlocitveVeljajo && !(trenutni < vrstniRed.size() && vrstniRed[trenutni] == &r))
-        odlocitveVeljajo = false;
     const int i = r.pozicijaMap2D.y * r.vrstaRastline->terrainData->stTockX + r.pozicijaMap2D.x;
     const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
     const int b = predal(celice[i], r.pozicija3D.x, r.pozicija3D.z);

@@ -40,13 +40,24 @@ public:
 
     // For one killing pass, in which no plant moves, grows or gains
     // strength: a compact copy of the per-cell grid, each cell's plants
-    // in strips along x and strongest first, so that the competition test
-    // reads only the plants near enough to overlap and strong enough to
+    // in squares and strongest first, so that the competition test reads
+    // only the plants near enough to overlap and strong enough to
     // dominate. Plants that die during the pass must be taken out
     // with odstraniIzIskanja.
     void pripraviIskanjeSosedov();
     void koncajIskanjeSosedov();
     void odstraniIzIskanja(const simulationEntities::CRastlina& rastlina);
+
+    // The whole killing pass at once: every plant of the species' lists, in
+    // their order, is decided exactly as umreSedaj one after the other would
+    // decide it (the same draws in the same order, the same deaths counted,
+    // the same competition seen), and the dead are then taken out of the
+    // lists and the grid. What does not depend on the order is worked out
+    // beforehand on all threads. nsOdlocanja gets the nanoseconds spent
+    // deciding. False when the lists and the grid disagree: nothing has
+    // been decided, and the search copy is left prepared from the grid for
+    // testing the plants one by one.
+    bool pobijVse(std::int64_t& nsOdlocanja);
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
@@ -93,10 +104,34 @@ private:
         float najmanjsiZ;
         float najvecjiZ;
     };
+    // What the killing needs to know of a plant before its turn: its
+    // species, the probability of its death by slope and which of the
+    // tests decide without a draw.
+    struct Preskus
+    {
+        const simulationEntities::CVrstaRastlin* vrsta;
+        float naklon;
+        unsigned char znaki;
+    };
+    static constexpr unsigned char umreOstalo = 1;
+    static constexpr unsigned char zunajVisine = 2;
+    static constexpr unsigned char zunajVlage = 4;
+    static constexpr unsigned char zunajSonca = 8;
+    static constexpr unsigned char zunajVetra = 16;
+    // Room of one thread for sorting a cell.
+    struct Prostor
+    {
+        std::vector<int> kvadrati;
+        std::vector<Sosed> razvrsceni;
+        std::vector<const simulationEntities::CRastlina*> izSeznamov;
+        std::vector<const simulationEntities::CRastlina*> izMreze;
+    };
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
     bool imaDominantnegaSosedaVKopiji(const simulationEntities::CRastlina& rastlina) const;
     static Poizvedba poizvedba(const simulationEntities::CRastlina& rastlina);
+    // The query of the plant at place k of the search copy, in cell i.
+    Poizvedba poizvedba(int k, int i, int sirina) const;
     // Calls najden(neighbour) for each live plant of the search copy that
     // dominates the plant tested, until najden returns true.
     template <typename F>
@@ -105,12 +140,23 @@ private:
     // to sosedje[zacetkiCelic[i + 1]]. From the species' lists in the order
     // of the killing (false when they and the grid disagree), or from the
     // grid.
-    bool kopijaIzSeznamov(int stCelic, int sirina, std::vector<int>& zacetkiCelic);
-    void kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic);
-    // The competition tests decided before the killing where they can be.
+    bool kopijaIzSeznamov(const data::CTerrainData& teren);
+    // Prepares the search copy; true when it was taken from the lists.
+    bool pripraviKopijo();
+    void kopijaIzMreze(int stCelic);
+    // Bounds and squares of cell i, from its plants in sosedje.
+    void razvrstiCelico(int i, const data::CTerrainData& teren, Prostor& prostor);
+    // Whether cell i of the copy holds the same plants as the grid.
+    bool celicaKotVMrezi(int i, Prostor& prostor) const;
+    // The competition tests decided before the killing where they can be:
+    // for the plant at place red, jeDominantna, niDominantne, or the place
+    // in sosedje of a neighbour that dominates it while it lives.
     void pripraviOdlocitve(const data::CTerrainData& teren);
-    // Called as the killing tests each plant, in the order of the lists.
-    void zacniPreskus(const simulationEntities::CRastlina& rastlina);
+    // The killing in order, from what was prepared.
+    void odlociVRedu(const data::CTerrainData& teren);
+    // The dead out of the grid and the lists, the rest marked.
+    void odstraniMrtve(const data::CTerrainData& teren);
+    Prostor& prostor(int worker);
     // The strip along one axis of a coordinate x in a cell starting at od,
     // and the square of a position. Plants read from a file may stand
     // outside their cell's square; they go to the first or last strip,
@@ -129,23 +175,27 @@ private:
     static const int stPredalov = stPasov * stPasov;
     bool iskanjePripravljeno = false;
     std::vector<Sosed> sosedje;
+    std::vector<int> zacetkiCelic;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
-    // Room for sorting one cell into its squares.
-    std::vector<int> kvadrati;
-    std::vector<Sosed> razvrsceni;
+    std::vector<Prostor> prostori;
 
-    // Decisions made in advance: the plants in the order of the killing,
-    // and for each whether it is dominated, is not, or else the place in
-    // sosedje of a neighbour that dominates it while it lives; valid only
-    // while the killing keeps to that order.
+    // By place in the order of the killing: the plant, what its test needs,
+    // its place in sosedje, its decision made in advance, and the outcome.
     static constexpr int jeDominantna = -1;
     static constexpr int niDominantne = -2;
-    std::vector<const simulationEntities::CRastlina*> vrstniRed;
+    static constexpr unsigned char umre = 1;
+    static constexpr unsigned char dominirana = 2;
+    std::vector<simulationEntities::CRastlina*> vrstniRed;
+    std::vector<Preskus> preskusi;
+    std::vector<int> mesta;
     std::vector<int> odlocitve;
-    bool odlocitveVeljajo = false;
-    size_t naslednji = 0;
-    size_t trenutni = 0;
+    std::vector<unsigned char> izidi;
+    // Where each species begins in vrstniRed.
+    std::vector<std::size_t> zacetkiVrst;
+    // Room for gathering the plants before they are sorted into cells.
+    std::vector<Sosed> zbrani;
+    std::vector<int> celiceZbranih;
 };
 
 } // namespace ecosystem

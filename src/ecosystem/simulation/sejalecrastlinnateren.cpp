@@ -59,23 +59,29 @@ bool CSejalecRastlinNaTeren::rasteBlizu()
 
 void CSejalecRastlinNaTeren::dodajRastlineBlizu(const std::vector<int>& indeksiBlizu)
 {
-    size_t k = 0;
-    int mesto = 0;
-    for (auto it = vrstaRastlin.ziviPrimerkiTeVrste.begin();
-         it != vrstaRastlin.ziviPrimerkiTeVrste.end() && k < indeksiBlizu.size(); ++it, ++mesto) {
-        for (; k < indeksiBlizu.size() && indeksiBlizu[k] == mesto; ++k) {
-            ecosystem::Tocka2i pozicija2d;
-            dolociPozicijoNoveRastline2Dblizu(it->pozicijaMap2D, pozicija2d);
-            // Cells beyond the grid edge are refused here already, whatever
-            // the plant area says.
-            const bool vMrezi = pozicija2d.x >= 0 && pozicija2d.x < terrainData.stTockX
-                && pozicija2d.y >= 0 && pozicija2d.y < terrainData.stTockY;
-            if (!vMrezi || !terrainData.jeNadVodo(pozicija2d))
-                continue;
-            vilgo::Tocka pozicija3d;
-            terrainData.dolociPozicijoNoveRastline3D(pozicija2d, pozicija3d);
-            dodajRastlinoVSeznama(pozicija2d, pozicija3d);
-        }
+    if (indeksiBlizu.empty())
+        return;
+    // The parents by their place in the list; the indices are sorted, so
+    // the first beyond the list ends the walk.
+    const auto& rastline = vrstaRastlin.plantOrder.of(vrstaRastlin.ziviPrimerkiTeVrste);
+    const size_t n = indeksiBlizu.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t mesto = static_cast<size_t>(indeksiBlizu[k]);
+        if (mesto >= rastline.size())
+            break;
+        if (k + 8 < n && static_cast<size_t>(indeksiBlizu[k + 8]) < rastline.size())
+            __builtin_prefetch(&*rastline[indeksiBlizu[k + 8]]);
+        ecosystem::Tocka2i pozicija2d;
+        dolociPozicijoNoveRastline2Dblizu(rastline[mesto]->pozicijaMap2D, pozicija2d);
+        // Cells beyond the grid edge are refused here already, whatever
+        // the plant area says.
+        const bool vMrezi = pozicija2d.x >= 0 && pozicija2d.x < terrainData.stTockX && pozicija2d.y >= 0
+            && pozicija2d.y < terrainData.stTockY;
+        if (!vMrezi || !terrainData.jeNadVodo(pozicija2d))
+            continue;
+        vilgo::Tocka pozicija3d;
+        terrainData.dolociPozicijoNoveRastline3D(pozicija2d, pozicija3d);
+        dodajRastlinoVSeznama(pozicija2d, pozicija3d);
     }
 }
 
