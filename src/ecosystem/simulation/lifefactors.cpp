@@ -201,6 +201,9 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
     const int sirina = teren.stTockX;
     const int visina = teren.stTockY;
     const int stCelic = sirina * visina;
+    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
+    if (vrste.size() > 255)
+        return false;
 
     vrstniRed.clear();
     zacetkiVrst.assign(1, 0);
@@ -210,60 +213,61 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
         zacetkiVrst.push_back(vrstniRed.size());
     }
     const size_t n = vrstniRed.size();
-    zbrani.resize(n);
     celiceZbranih.resize(n);
     preskusi.resize(n);
     mesta.resize(n);
 
-    // Each plant read once, on all threads: its place in the copy, and
-    // what its test will need.
-    std::atomic<bool> zunajMreze{false};
-    parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
-        for (size_t k = zacetek; k < konec; ++k) {
-            if (k + 8 < konec)
-                __builtin_prefetch(vrstniRed[k + 8]);
-            const CRastlina& r = *vrstniRed[k];
-            const Tocka2i c = r.pozicijaMap2D;
-            if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= visina) {
-                zunajMreze = true;
-                celiceZbranih[k] = 0;
-            } else {
-                celiceZbranih[k] = c.y * sirina + c.x;
-            }
-            zbrani[k] = Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y,
-                              static_cast<int>(k), &r};
-            const CVrstaRastlin& v = *r.vrstaRastline;
-            unsigned char znaki = 0;
-            if (umreZaradiStarosti(r) || umreZaradiSibkosti(r))
-                znaki |= umreOstalo;
-            if (v.visina.jeZunajTolerance(r.visinaTukajNormNadVodo))
-                znaki |= zunajVisine;
-            if (v.vlaga.jeZunajTolerance(r.vlaznostTukaj))
-                znaki |= zunajVlage;
-            if (v.sonce.jeZunajTolerance(r.sonceTukaj))
-                znaki |= zunajSonca;
-            if (v.veter.jeZunajTolerance(r.veterTukaj))
-                znaki |= zunajVetra;
-            const float skoda = v.skodljivostNaklona * r.strminaTukaj;
-            preskusi[k] = Preskus{&v, skoda * skoda, znaki};
-        }
-    });
-    if (zunajMreze)
-        return false;
-
-    // Sorted into cells by counting, in parts of the order: part j's plants
-    // of cell c go after those of the parts before it, so every cell keeps
-    // its plants in the order of the killing.
+    // In parts of the order, each plant read on all threads: its cell, and
+    // what its test will need. A plant off the grid, or of another species
+    // than its list's, is left to the tests one by one.
     const size_t delKosa = size_t(1) << 16;
     const size_t stKosov = (n + delKosa - 1) / delKosa;
     std::vector<int> mestaKosov(stKosov * static_cast<size_t>(stCelic), 0);
+    std::atomic<bool> drugace{false};
     parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
         for (size_t j = zacetek; j < konec; ++j) {
             int* stevci = mestaKosov.data() + j * stCelic;
-            for (size_t k = j * delKosa; k < std::min(n, (j + 1) * delKosa); ++k)
+            const size_t prvi = j * delKosa;
+            const size_t zadnji = std::min(n, prvi + delKosa);
+            size_t vrsta = static_cast<size_t>(std::upper_bound(zacetkiVrst.begin(), zacetkiVrst.end(), prvi)
+                                               - zacetkiVrst.begin() - 1);
+            for (size_t k = prvi; k < zadnji; ++k) {
+                if (k + 8 < zadnji)
+                    __builtin_prefetch(vrstniRed[k + 8]);
+                while (k >= zacetkiVrst[vrsta + 1])
+                    ++vrsta;
+                const CRastlina& r = *vrstniRed[k];
+                const Tocka2i c = r.pozicijaMap2D;
+                const CVrstaRastlin& v = vrste[vrsta];
+                if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= visina || r.vrstaRastline != &v) {
+                    drugace = true;
+                    celiceZbranih[k] = 0;
+                    continue;
+                }
+                celiceZbranih[k] = c.y * sirina + c.x;
                 ++stevci[celiceZbranih[k]];
+                unsigned char znaki = 0;
+                if (umreZaradiStarosti(r) || umreZaradiSibkosti(r))
+                    znaki |= umreOstalo;
+                if (v.visina.jeZunajTolerance(r.visinaTukajNormNadVodo))
+                    znaki |= zunajVisine;
+                if (v.vlaga.jeZunajTolerance(r.vlaznostTukaj))
+                    znaki |= zunajVlage;
+                if (v.sonce.jeZunajTolerance(r.sonceTukaj))
+                    znaki |= zunajSonca;
+                if (v.veter.jeZunajTolerance(r.veterTukaj))
+                    znaki |= zunajVetra;
+                const float skoda = v.skodljivostNaklona * r.strminaTukaj;
+                preskusi[k] = Preskus{skoda * skoda, znaki, static_cast<unsigned char>(vrsta)};
+            }
         }
     });
+    if (drugace)
+        return false;
+
+    // Sorted into cells by counting: part j's plants of cell c go after
+    // those of the parts before it, so every cell keeps its plants in the
+    // order of the killing.
     zacetkiCelic.assign(stCelic + 1, 0);
     int skupaj = 0;
     for (int c = 0; c < stCelic; ++c) {
@@ -283,8 +287,15 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
     parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
         for (size_t j = zacetek; j < konec; ++j) {
             int* mestaCelic = mestaKosov.data() + j * stCelic;
-            for (size_t k = j * delKosa; k < std::min(n, (j + 1) * delKosa); ++k)
-                sosedje[mestaCelic[celiceZbranih[k]]++] = zbrani[k];
+            const size_t zadnji = std::min(n, (j + 1) * delKosa);
+            for (size_t k = j * delKosa; k < zadnji; ++k) {
+                if (k + 8 < zadnji)
+                    __builtin_prefetch(vrstniRed[k + 8]);
+                const CRastlina& r = *vrstniRed[k];
+                sosedje[static_cast<size_t>(mestaCelic[celiceZbranih[k]]++)] =
+                    Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y,
+                          static_cast<int>(k), &r};
+            }
         }
     });
     std::atomic<bool> enako{true};
@@ -298,13 +309,34 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
 
 bool LifeFactors::celicaKotVMrezi(int i, Prostor& p) const
 {
-    p.izSeznamov.clear();
-    for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
-        p.izSeznamov.push_back(sosedje[k].rastlina);
-    p.izMreze.assign(rastlinePoTerenu[i].begin(), rastlinePoTerenu[i].end());
-    std::sort(p.izSeznamov.begin(), p.izSeznamov.end());
-    std::sort(p.izMreze.begin(), p.izMreze.end());
-    return p.izSeznamov == p.izMreze;
+    // The plants of the copy counted in a small hash table, then each of
+    // the grid's taken off: with the counts already equal, every one found
+    // means the same plants.
+    const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
+    int bitov = 4;
+    while ((1 << bitov) < 2 * n)
+        ++bitov;
+    const size_t maska = (size_t(1) << bitov) - 1;
+    p.kljuci.assign(maska + 1, nullptr);
+    p.stevci.assign(maska + 1, 0);
+    auto mesto = [&](const CRastlina* r) {
+        size_t h = static_cast<size_t>((reinterpret_cast<std::uint64_t>(r) * 0x9E3779B97F4A7C15ull) >> (64 - bitov));
+        while (p.kljuci[h] && p.kljuci[h] != r)
+            h = (h + 1) & maska;
+        return h;
+    };
+    for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
+        const size_t h = mesto(sosedje[k].rastlina);
+        p.kljuci[h] = sosedje[k].rastlina;
+        ++p.stevci[h];
+    }
+    for (const CRastlina* r : rastlinePoTerenu[i]) {
+        const size_t h = mesto(r);
+        if (!r || p.kljuci[h] != r || p.stevci[h] == 0)
+            return false;
+        --p.stevci[h];
+    }
+    return true;
 }
 
 void LifeFactors::kopijaIzMreze(int stCelic)
@@ -435,7 +467,7 @@ void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
                 __builtin_prefetch(&sosedje[static_cast<size_t>(odlocitve[g + 8])]);
         }
         const Preskus& t = preskusi[g];
-        const CVrstaRastlin& v = *t.vrsta;
+        const CVrstaRastlin& v = (*rastlinskeVrste)[t.vrsta];
         (void)(((t.znaki & zunajVisine) && v.visina.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVisine))
                || ((t.znaki & zunajVlage) && v.vlaga.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVlage))
                || ((t.znaki & zunajSonca) && v.sonce.umreZunajTolerance(randomSmrtiZaradiNeugodnostiSonca))

@@ -104,14 +104,14 @@ private:
         float najmanjsiZ;
         float najvecjiZ;
     };
-    // What the killing needs to know of a plant before its turn: its
-    // species, the probability of its death by slope and which of the
-    // tests decide without a draw.
+    // What the killing needs to know of a plant before its turn: the
+    // probability of its death by slope, which of the tests decide without
+    // a draw, and its species (its place in the species vector).
     struct Preskus
     {
-        const simulationEntities::CVrstaRastlin* vrsta;
         float naklon;
         unsigned char znaki;
+        unsigned char vrsta;
     };
     static constexpr unsigned char umreOstalo = 1;
     static constexpr unsigned char zunajVisine = 2;
@@ -123,8 +123,8 @@ private:
     {
         std::vector<int> kvadrati;
         std::vector<Sosed> razvrsceni;
-        std::vector<const simulationEntities::CRastlina*> izSeznamov;
-        std::vector<const simulationEntities::CRastlina*> izMreze;
+        std::vector<const simulationEntities::CRastlina*> kljuci;
+        std::vector<int> stevci;
     };
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
@@ -193,8 +193,7 @@ private:
     std::vector<unsigned char> izidi;
     // Where each species begins in vrstniRed.
     std::vector<std::size_t> zacetkiVrst;
-    // Room for gathering the plants before they are sorted into cells.
-    std::vector<Sosed> zbrani;
+    // The cell of each plant.
     std::vector<int> celiceZbranih;
 };
 

@@ -65,6 +65,20 @@ const std::vector<PlantOrder::Iterator>& PlantOrder::of(List& list)
     return plants;
 }
 
+void PlantOrder::appended(List& list)
+{
+    if (!known || list.empty())
+        return;
+    const Seen now = state(list);
+    const Iterator last = std::prev(list.end());
+    const bool before = plants.empty() ? list.size() == 1 : list.size() > 1 && std::prev(last) == plants.back();
+    if (now.pool == seen.pool && now.returned == seen.returned && now.taken == seen.taken + 1
+        && list.size() == plants.size() + 1 && before) {
+        plants.push_back(last);
+        seen = now;
+    }
+}
+
 void PlantOrder::erase(List& list, const unsigned char* flags, unsigned char mask)
 {
     const std::size_t n = plants.size();

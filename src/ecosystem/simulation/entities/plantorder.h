@@ -39,6 +39,9 @@ public:
 
     // The list's plants in list order.
     const std::vector<Iterator>& of(List& list);
+    // Tells that one plant was just appended to the list, so that a known
+    // order stays known without walking.
+    void appended(List& list);
     // Erases from the list the plants whose flags have a bit of mask set,
     // the flags in the order of(list) gave, with nothing changed in the list
     // since; the order stays known.
