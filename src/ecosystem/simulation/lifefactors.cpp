@@ -149,7 +149,7 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
         // Crowns that overlap are closer than the sum of their radii on
         // every axis; the margin covers the rounding of the distance.
         const float d = (p.radij + c.najvecjiRadij) * 1.0001f + 0.001f;
-        if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ)
+        if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ || px + d < c.najmanjsiX || px - d > c.najvecjiX)
             return false;
         const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
         const int prvi = i == lastna ? predal(c, px, pz) : -1;
@@ -196,6 +196,22 @@ LifeFactors::Prostor& LifeFactors::prostor(int worker)
     return prostori[static_cast<size_t>(worker)];
 }
 
+template <typename F>
+void LifeFactors::zaRastlineVRedu(size_t prvi, size_t zadnji, F f) const
+{
+    size_t vrsta =
+        static_cast<size_t>(std::upper_bound(zacetkiVrst.begin(), zacetkiVrst.end(), prvi) - zacetkiVrst.begin() - 1);
+    for (size_t g = prvi; g < zadnji; ++g) {
+        while (g >= zacetkiVrst[vrsta + 1])
+            ++vrsta;
+        const std::vector<simulationEntities::PlantOrder::Iterator>& red = *redi[vrsta];
+        const size_t i = g - zacetkiVrst[vrsta];
+        if (i + 8 < red.size())
+            __builtin_prefetch(&*red[i + 8]);
+        f(g, *red[i], vrsta);
+    }
+}
+
 bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
 {
     const int sirina = teren.stTockX;
@@ -205,15 +221,13 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
     if (vrste.size() > 255)
         return false;
 
-    vrstniRed.clear();
+    redi.clear();
     zacetkiVrst.assign(1, 0);
     for (CVrstaRastlin& v : *rastlinskeVrste) {
-        for (const auto& it : v.plantOrder.of(v.ziviPrimerkiTeVrste))
-            vrstniRed.push_back(&*it);
-        zacetkiVrst.push_back(vrstniRed.size());
+        redi.push_back(&v.plantOrder.of(v.ziviPrimerkiTeVrste));
+        zacetkiVrst.push_back(zacetkiVrst.back() + redi.back()->size());
     }
-    const size_t n = vrstniRed.size();
-    celiceZbranih.resize(n);
+    const size_t n = zacetkiVrst.back();
     preskusi.resize(n);
     mesta.resize(n);
 
@@ -227,25 +241,14 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
     parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
         for (size_t j = zacetek; j < konec; ++j) {
             int* stevci = mestaKosov.data() + j * stCelic;
-            const size_t prvi = j * delKosa;
-            const size_t zadnji = std::min(n, prvi + delKosa);
-            size_t vrsta = static_cast<size_t>(std::upper_bound(zacetkiVrst.begin(), zacetkiVrst.end(), prvi)
-                                               - zacetkiVrst.begin() - 1);
-            for (size_t k = prvi; k < zadnji; ++k) {
-                if (k + 8 < zadnji)
-                    __builtin_prefetch(vrstniRed[k + 8]);
-                while (k >= zacetkiVrst[vrsta + 1])
-                    ++vrsta;
-                const CRastlina& r = *vrstniRed[k];
+            zaRastlineVRedu(j * delKosa, std::min(n, (j + 1) * delKosa), [&](size_t k, const CRastlina& r, size_t vrsta) {
                 const Tocka2i c = r.pozicijaMap2D;
                 const CVrstaRastlin& v = vrste[vrsta];
                 if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= visina || r.vrstaRastline != &v) {
                     drugace = true;
-                    celiceZbranih[k] = 0;
-                    continue;
+                    return;
                 }
-                celiceZbranih[k] = c.y * sirina + c.x;
-                ++stevci[celiceZbranih[k]];
+                ++stevci[c.y * sirina + c.x];
                 unsigned char znaki = 0;
                 if (umreZaradiStarosti(r) || umreZaradiSibkosti(r))
                     znaki |= umreOstalo;
@@ -259,7 +262,7 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
                     znaki |= zunajVetra;
                 const float skoda = v.skodljivostNaklona * r.strminaTukaj;
                 preskusi[k] = Preskus{skoda * skoda, znaki, static_cast<unsigned char>(vrsta)};
-            }
+            });
         }
     });
     if (drugace)
@@ -287,15 +290,11 @@ bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
     parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
         for (size_t j = zacetek; j < konec; ++j) {
             int* mestaCelic = mestaKosov.data() + j * stCelic;
-            const size_t zadnji = std::min(n, (j + 1) * delKosa);
-            for (size_t k = j * delKosa; k < zadnji; ++k) {
-                if (k + 8 < zadnji)
-                    __builtin_prefetch(vrstniRed[k + 8]);
-                const CRastlina& r = *vrstniRed[k];
-                sosedje[static_cast<size_t>(mestaCelic[celiceZbranih[k]]++)] =
-                    Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij, r.pozicija3D.y,
-                          static_cast<int>(k), &r};
-            }
+            zaRastlineVRedu(j * delKosa, std::min(n, (j + 1) * delKosa), [&](size_t k, const CRastlina& r, size_t) {
+                int& mesto = mestaCelic[r.pozicijaMap2D.y * sirina + r.pozicijaMap2D.x];
+                sosedje[static_cast<size_t>(mesto++)] = Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij,
+                                                              r.pozicija3D.y, static_cast<int>(k), &r};
+            });
         }
     });
     std::atomic<bool> enako{true};
@@ -358,6 +357,8 @@ void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor
     c.z0 = teren.pTerrainVertexData[i].pos.z;
     c.najvecjiRadij = 0.0f;
     c.najvecjaUtez = -INFINITY;
+    c.najmanjsiX = INFINITY;
+    c.najvecjiX = -INFINITY;
     c.najmanjsiZ = INFINITY;
     c.najvecjiZ = -INFINITY;
     const auto zacetek = sosedje.begin() + zacetkiCelic[i];
@@ -365,6 +366,8 @@ void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor
     for (auto s = zacetek; s != konec; ++s) {
         c.najvecjiRadij = std::max(c.najvecjiRadij, s->radij);
         c.najvecjaUtez = std::max(c.najvecjaUtez, s->utez);
+        c.najmanjsiX = std::min(c.najmanjsiX, s->x);
+        c.najvecjiX = std::max(c.najvecjiX, s->x);
         c.najmanjsiZ = std::min(c.najmanjsiZ, s->z);
         c.najvecjiZ = std::max(c.najvecjiZ, s->z);
     }
@@ -437,7 +440,7 @@ void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
     // plant is dominated; only if it has died is the plant searched again.
     // Cells are independent of each other here: all threads share them.
     const int sirina = teren.stTockX;
-    odlocitve.resize(vrstniRed.size());
+    odlocitve.resize(zacetkiVrst.back());
     parallelFor(static_cast<size_t>(sirina) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
         for (size_t i = zacetek; i < konec; ++i) {
             for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
@@ -458,7 +461,7 @@ void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
     // The rules of umreSedaj, plant after plant, with every draw in its
     // place; only what was prepared is read.
     const int sirina = teren.stTockX;
-    const size_t n = vrstniRed.size();
+    const size_t n = zacetkiVrst.back();
     izidi.assign(n, 0);
     for (size_t g = 0; g < n; ++g) {
         if (g + 8 < n) {
@@ -486,7 +489,9 @@ void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
         const int o = odlocitve[g];
         bool dominiran = o == jeDominantna || (o >= 0 && sosedje[static_cast<size_t>(o)].rastlina);
         if (o >= 0 && !dominiran) {
-            zaDominantne(poizvedba(mesta[g], celiceZbranih[g], sirina), teren, [&](const Sosed&) {
+            const int celica = static_cast<int>(
+                std::upper_bound(zacetkiCelic.begin(), zacetkiCelic.end(), mesta[g]) - zacetkiCelic.begin() - 1);
+            zaDominantne(poizvedba(mesta[g], celica, sirina), teren, [&](const Sosed&) {
                 dominiran = true;
                 return true;
             });
@@ -506,23 +511,22 @@ void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
 
 void LifeFactors::odstraniMrtve(const data::CTerrainData& teren)
 {
-    const size_t n = vrstniRed.size();
+    const size_t n = zacetkiVrst.back();
     parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
-        for (size_t g = zacetek; g < konec; ++g) {
-            if (g + 8 < konec)
-                __builtin_prefetch(vrstniRed[g + 8]);
+        zaRastlineVRedu(zacetek, konec, [&](size_t g, CRastlina& r, size_t) {
             if (!(izidi[g] & umre))
-                vrstniRed[g]->jeDominirana = (izidi[g] & dominirana) != 0;
-        }
+                r.jeDominirana = (izidi[g] & dominirana) != 0;
+        });
     });
-    // Each cell keeps its live plants, which the copy holds as the grid did.
+    // Each cell keeps its live plants, which the copy holds as the grid did
+    // (the copy only reads them, the grid holds them to change them).
     parallelFor(static_cast<size_t>(teren.stTockX) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
         for (size_t i = zacetek; i < konec; ++i) {
             std::vector<CRastlina*>& celica = rastlinePoTerenu[i];
             celica.clear();
             for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
                 if (sosedje[k].rastlina)
-                    celica.push_back(vrstniRed[static_cast<size_t>(sosedje[k].red)]);
+                    celica.push_back(const_cast<CRastlina*>(sosedje[k].rastlina));
         }
     });
     for (size_t s = 0; s < rastlinskeVrste->size(); ++s) {

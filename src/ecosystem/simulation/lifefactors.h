@@ -101,6 +101,8 @@ private:
         float z0;
         float najvecjiRadij;
         float najvecjaUtez;
+        float najmanjsiX;
+        float najvecjiX;
         float najmanjsiZ;
         float najvecjiZ;
     };
@@ -157,6 +159,10 @@ private:
     // The dead out of the grid and the lists, the rest marked.
     void odstraniMrtve(const data::CTerrainData& teren);
     Prostor& prostor(int worker);
+    // Calls f(place, plant, species) for the places prvi .. zadnji - 1 of the
+    // order of the killing, reading ahead.
+    template <typename F>
+    void zaRastlineVRedu(std::size_t prvi, std::size_t zadnji, F f) const;
     // The strip along one axis of a coordinate x in a cell starting at od,
     // and the square of a position. Plants read from a file may stand
     // outside their cell's square; they go to the first or last strip,
@@ -180,21 +186,20 @@ private:
     std::vector<int> zacetkiPredalov;
     std::vector<Prostor> prostori;
 
-    // By place in the order of the killing: the plant, what its test needs,
+    // By place in the order of the killing: what its test needs,
     // its place in sosedje, its decision made in advance, and the outcome.
     static constexpr int jeDominantna = -1;
     static constexpr int niDominantne = -2;
     static constexpr unsigned char umre = 1;
     static constexpr unsigned char dominirana = 2;
-    std::vector<simulationEntities::CRastlina*> vrstniRed;
     std::vector<Preskus> preskusi;
     std::vector<int> mesta;
     std::vector<int> odlocitve;
     std::vector<unsigned char> izidi;
-    // Where each species begins in vrstniRed.
+    // The plants in that order: each species' list in its order, and where
+    // each species begins.
+    std::vector<const std::vector<simulationEntities::PlantOrder::Iterator>*> redi;
     std::vector<std::size_t> zacetkiVrst;
-    // The cell of each plant.
-    std::vector<int> celiceZbranih;
 };
 
 } // namespace ecosystem

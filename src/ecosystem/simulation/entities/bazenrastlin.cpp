@@ -12,17 +12,17 @@ const std::size_t bitovNaBesedo = 64;
 
 std::atomic<std::uint64_t> zadnjaSerijska{0};
 
-// Slots aligned for any element type.
-std::size_t zaokrozi(std::size_t velikost)
+std::size_t zaokrozi(std::size_t velikost, std::size_t poravnava)
 {
-    const std::size_t p = alignof(std::max_align_t);
+    // Blocks come from operator new, aligned for any fundamental type.
+    const std::size_t p = std::max<std::size_t>(1, std::min(poravnava, alignof(std::max_align_t)));
     return (velikost + p - 1) / p * p;
 }
 
 } // namespace
 
-BazenRastlin::BazenRastlin(std::size_t velikostMesta_)
-    : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_)), serijska(++zadnjaSerijska)
+BazenRastlin::BazenRastlin(std::size_t velikostMesta_, std::size_t poravnava)
+    : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_, poravnava)), serijska(++zadnjaSerijska)
 {
 }
 

@@ -18,7 +18,8 @@ namespace simulationEntities {
 class BazenRastlin
 {
 public:
-    explicit BazenRastlin(std::size_t velikostMesta);
+    // Slots of the given size, each aligned as the element type asks.
+    BazenRastlin(std::size_t velikostMesta, std::size_t poravnava);
     ~BazenRastlin();
 
     BazenRastlin(const BazenRastlin&) = delete;
@@ -41,7 +42,7 @@ private:
     void dodajBlok();
 
     std::size_t velikost;
-    // Distance between slots: the size rounded up for alignment.
+    // Distance between slots: the size rounded up to the alignment.
     std::size_t korak;
     // The blocks, and for every slot a bit that is set while it is free.
     std::vector<char*> bloki;
@@ -82,7 +83,7 @@ public:
     {
         if (n == 1) {
             if (!*bazen)
-                *bazen = std::make_unique<BazenRastlin>(sizeof(T));
+                *bazen = std::make_unique<BazenRastlin>(sizeof(T), alignof(T));
             if ((*bazen)->velikostMesta() == sizeof(T))
                 return static_cast<T*>((*bazen)->vzemi());
         }

@@ -67,15 +67,14 @@ const std::vector<PlantOrder::Iterator>& PlantOrder::of(List& list)
 
 void PlantOrder::appended(List& list)
 {
-    if (!known || list.empty())
+    // One element more was taken from the pool; anything else done to the
+    // list in between leaves the counts apart, and of() walks it again.
+    if (!known || list.empty() || list.size() != plants.size() + 1)
         return;
-    const Seen now = state(list);
     const Iterator last = std::prev(list.end());
-    const bool before = plants.empty() ? list.size() == 1 : list.size() > 1 && std::prev(last) == plants.back();
-    if (now.pool == seen.pool && now.returned == seen.returned && now.taken == seen.taken + 1
-        && list.size() == plants.size() + 1 && before) {
+    if (plants.empty() ? last == list.begin() : std::prev(last) == plants.back()) {
         plants.push_back(last);
-        seen = now;
+        ++seen.taken;
     }
 }
 
