@@ -456,27 +456,49 @@ void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
     });
 }
 
+void LifeFactors::losujPogojeVRedu()
+{
+    // The site and slope tests of every plant in order, each stopping at
+    // the first that reports death. They decide nothing and share no stream
+    // with the deaths, so they are drawn beside them.
+    std::uint64_t visina = randomSmrtiZaradiNeugodnostiVisine;
+    std::uint64_t vlaga = randomSmrtiZaradiNeugodnostiVlage;
+    std::uint64_t sonce = randomSmrtiZaradiNeugodnostiSonca;
+    std::uint64_t veter = randomSmrtiZaradiNeugodnostiVetra;
+    std::uint64_t naklon = randomSmrtiZaradiNeugodnostiNaklona;
+    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
+    for (const Preskus& t : preskusi) {
+        const CVrstaRastlin& v = vrste[t.vrsta];
+        (void)(((t.znaki & zunajVisine) && v.visina.umreZunajTolerance(visina))
+               || ((t.znaki & zunajVlage) && v.vlaga.umreZunajTolerance(vlaga))
+               || ((t.znaki & zunajSonca) && v.sonce.umreZunajTolerance(sonce))
+               || ((t.znaki & zunajVetra) && v.veter.umreZunajTolerance(veter))
+               || CRandomGenerator::zgodiSeZVerjetnostjo(t.naklon, naklon));
+    }
+    randomSmrtiZaradiNeugodnostiVisine = visina;
+    randomSmrtiZaradiNeugodnostiVlage = vlaga;
+    randomSmrtiZaradiNeugodnostiSonca = sonce;
+    randomSmrtiZaradiNeugodnostiVetra = veter;
+    randomSmrtiZaradiNeugodnostiNaklona = naklon;
+}
+
 void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
 {
-    // The rules of umreSedaj, plant after plant, with every draw in its
+    // The deaths of umreSedaj, plant after plant, with every draw in its
     // place; only what was prepared is read.
     const int sirina = teren.stTockX;
-    const size_t n = zacetkiVrst.back();
+    const size_t n = preskusi.size();
+    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
+    std::uint64_t tok = randomSmrtiZaradiDominiranosti;
     izidi.assign(n, 0);
     for (size_t g = 0; g < n; ++g) {
-        if (g + 8 < n) {
-            __builtin_prefetch(&sosedje[static_cast<size_t>(mesta[g + 8])]);
-            if (odlocitve[g + 8] >= 0)
-                __builtin_prefetch(&sosedje[static_cast<size_t>(odlocitve[g + 8])]);
+        if (g + 16 < n) {
+            __builtin_prefetch(&sosedje[static_cast<size_t>(mesta[g + 16])]);
+            if (odlocitve[g + 16] >= 0)
+                __builtin_prefetch(&sosedje[static_cast<size_t>(odlocitve[g + 16])]);
         }
         const Preskus& t = preskusi[g];
-        const CVrstaRastlin& v = (*rastlinskeVrste)[t.vrsta];
-        (void)(((t.znaki & zunajVisine) && v.visina.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVisine))
-               || ((t.znaki & zunajVlage) && v.vlaga.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVlage))
-               || ((t.znaki & zunajSonca) && v.sonce.umreZunajTolerance(randomSmrtiZaradiNeugodnostiSonca))
-               || ((t.znaki & zunajVetra) && v.veter.umreZunajTolerance(randomSmrtiZaradiNeugodnostiVetra))
-               || CRandomGenerator::zgodiSeZVerjetnostjo(t.naklon, randomSmrtiZaradiNeugodnostiNaklona));
-
+        const CVrstaRastlin& v = vrste[t.vrsta];
         statistics::CEntitiesStatistics* statistika = v.entitiesStatistics;
         Sosed& jaz = sosedje[static_cast<size_t>(mesta[g])];
         if (t.znaki & umreOstalo) {
@@ -499,14 +521,14 @@ void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
         if (!dominiran)
             continue;
         izidi[g] = dominirana;
-        if (CRandomGenerator::zgodiSeZVerjetnostjo(v.verjetnostUmrtjaObDominiranosti,
-                                                  randomSmrtiZaradiDominiranosti)) {
+        if (CRandomGenerator::zgodiSeZVerjetnostjo(v.verjetnostUmrtjaObDominiranosti, tok)) {
             if (statistika)
                 statistika->dodajSmrtZaradiDominiranosti();
             izidi[g] |= umre;
             jaz.rastlina = nullptr;
         }
     }
+    randomSmrtiZaradiDominiranosti = tok;
 }
 
 void LifeFactors::odstraniMrtve(const data::CTerrainData& teren)
@@ -529,10 +551,13 @@ void LifeFactors::odstraniMrtve(const data::CTerrainData& teren)
                     celica.push_back(const_cast<CRastlina*>(sosedje[k].rastlina));
         }
     });
-    for (size_t s = 0; s < rastlinskeVrste->size(); ++s) {
-        CVrstaRastlin& v = (*rastlinskeVrste)[s];
-        v.plantOrder.erase(v.ziviPrimerkiTeVrste, izidi.data() + zacetkiVrst[s], umre);
-    }
+    // Every species' list and pool is its own.
+    parallelFor(rastlinskeVrste->size(), 1, [&](size_t zacetek, size_t konec, int) {
+        for (size_t s = zacetek; s < konec; ++s) {
+            CVrstaRastlin& v = (*rastlinskeVrste)[s];
+            v.plantOrder.erase(v.ziviPrimerkiTeVrste, izidi.data() + zacetkiVrst[s], umre);
+        }
+    });
 }
 
 bool LifeFactors::pobijVse(std::int64_t& nsOdlocanja)
@@ -543,7 +568,12 @@ bool LifeFactors::pobijVse(std::int64_t& nsOdlocanja)
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
     const auto zacetek = std::chrono::steady_clock::now();
     pripraviOdlocitve(teren);
-    odlociVRedu(teren);
+    parallelFor(2, 1, [&](size_t del, size_t, int) {
+        if (del == 0)
+            odlociVRedu(teren);
+        else
+            losujPogojeVRedu();
+    });
     nsOdlocanja = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - zacetek)
                       .count();
     odstraniMrtve(teren);

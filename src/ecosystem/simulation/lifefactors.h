@@ -154,8 +154,10 @@ private:
     // for the plant at place red, jeDominantna, niDominantne, or the place
     // in sosedje of a neighbour that dominates it while it lives.
     void pripraviOdlocitve(const data::CTerrainData& teren);
-    // The killing in order, from what was prepared.
+    // The killing in order, from what was prepared: the deaths, and apart
+    // from them the draws of the site and slope tests.
     void odlociVRedu(const data::CTerrainData& teren);
+    void losujPogojeVRedu();
     // The dead out of the grid and the lists, the rest marked.
     void odstraniMrtve(const data::CTerrainData& teren);
     Prostor& prostor(int worker);

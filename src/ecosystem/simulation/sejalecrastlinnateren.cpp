@@ -21,12 +21,38 @@ CSejalecRastlinNaTeren::CSejalecRastlinNaTeren(const data::CTerrainData& terrain
 {
 }
 
+namespace {
+
+// Sorts the indices of parent plants, all below n: by counting when there
+// are many, which gives the same order as any sort.
+void razvrsti(std::vector<int>& indeksi, size_t n)
+{
+    if (indeksi.size() < 64 || indeksi.size() * 8 < n) {
+        std::sort(indeksi.begin(), indeksi.end());
+        return;
+    }
+    std::vector<int> stevila(n, 0);
+    for (int i : indeksi) {
+        if (i < 0 || static_cast<size_t>(i) >= n) {
+            std::sort(indeksi.begin(), indeksi.end());
+            return;
+        }
+        ++stevila[static_cast<size_t>(i)];
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = stevila[i]; c > 0; --c)
+            indeksi[k++] = static_cast<int>(i);
+}
+
+} // namespace
+
 void CSejalecRastlinNaTeren::dolociPozicijeRastlin()
 {
     std::vector<int> indeksiBlizu;
     int stKjerkoli = 0;
     kreirajIndekseRastlinBlizu(indeksiBlizu, stKjerkoli);
-    std::sort(indeksiBlizu.begin(), indeksiBlizu.end());
+    razvrsti(indeksiBlizu, vrstaRastlin.ziviPrimerkiTeVrste.size());
     dodajRastlineBlizu(indeksiBlizu);
     sejalecKjerkoliRastlinNaTeren.dodajRastlineKjerkoli(stKjerkoli);
 }

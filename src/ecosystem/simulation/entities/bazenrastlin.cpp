@@ -52,6 +52,11 @@ void* BazenRastlin::vzemi()
     beseda &= beseda - 1;
     ++stVzetih;
     const std::size_t mesto = prvaBeseda * bitovNaBesedo + static_cast<std::size_t>(bit);
+    // The next slot to be handed out is written soon: have it at hand.
+    if (beseda) {
+        const std::size_t naslednje = prvaBeseda * bitovNaBesedo + static_cast<std::size_t>(__builtin_ctzll(beseda));
+        __builtin_prefetch(bloki[naslednje / mestNaBlok] + (naslednje % mestNaBlok) * korak, 1);
+    }
     return bloki[mesto / mestNaBlok] + (mesto % mestNaBlok) * korak;
 }
 
