@@ -1,9 +1,11 @@
 #include "ecosystem/simulation/data/sunfactory.h"
 
 #include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/simulation/parallel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ecosystem {
 namespace data {
@@ -77,13 +79,24 @@ void CSunFactory::buildSunniness()
 {
     const int W = terrainData.stTockX;
     const int H = terrainData.stTockY;
-    for (int r = 0; r < H; ++r) {
-        for (int c = 0; c < W; ++c) {
-            const int k = r * W + c;
-            terrainData.terrainSunniness[k] =
-                getPointCumulativeSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k]);
+    // The sun path once, and the highest point of the terrain: a walk that
+    // is so far out that even that height would stay below the sun is over.
+    std::vector<vilgo::Tocka> sonce;
+    for (int i = 0; i < nrSunSamples; ++i)
+        sonce.push_back(getSunPositionAtSample(i));
+    float najvisja = -INFINITY;
+    for (int k = 0; k < W * H; ++k)
+        najvisja = std::max(najvisja, terrainData.pTerrainVertexData[k].pos.y);
+    // Every point on its own: the rows are shared among the threads.
+    parallelFor(static_cast<size_t>(std::max(H, 0)), 4, [&](size_t prva, size_t konec, int) {
+        for (int r = static_cast<int>(prva); r < static_cast<int>(konec); ++r) {
+            for (int c = 0; c < W; ++c) {
+                const int k = r * W + c;
+                terrainData.terrainSunniness[k] =
+                    soncnostTocke(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sonce.data(), najvisja);
+            }
         }
-    }
+    });
 }
 
 vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
@@ -123,19 +136,28 @@ vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
 float CSunFactory::getPointCumulativeSunniness(const vilgo::Tocka2D& startingLocation,
                                                const vilgo::Tocka& normal) const
 {
+    std::vector<vilgo::Tocka> sonce;
+    for (int i = 0; i < nrSunSamples; ++i)
+        sonce.push_back(getSunPositionAtSample(i));
+    return soncnostTocke(startingLocation, normal, sonce.data(), INFINITY);
+}
+
+float CSunFactory::soncnostTocke(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                                 const vilgo::Tocka* sonce, float najvisja) const
+{
     const int n = nrSunSamples;
     if (n <= 0)
         return 0.0f;
     const int m = n - 1;
     float vsota = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const vilgo::Tocka s = getSunPositionAtSample(i);
+        const vilgo::Tocka& s = sonce[i];
         const float p = getSunPower(getCosineBetweenNormalisedVectors(normal, s));
         double w = 1.0;
         if (m > 0)
             w = i <= m / 2 ? 1.0 + 2.0 * i / m : 3.0 - 2.0 * i / m;
         if (p > 0.0f)
-            vsota += p * w * calculateShelternessBehindTerrain(startingLocation, s);
+            vsota += p * w * zavetje(startingLocation, s, najvisja);
     }
     return vsota / n;
 }
@@ -153,6 +175,12 @@ float CSunFactory::getSunPower(float cosine) const
 float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& startingLocation,
                                                      const vilgo::Tocka& sunVector) const
 {
+    return zavetje(startingLocation, sunVector, INFINITY);
+}
+
+float CSunFactory::zavetje(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
+                           float najvisja) const
+{
     // A sun that does not move across the grid (straight overhead) is never
     // hidden by terrain, and the walk towards it would not end.
     if (std::max(std::fabs(sunVector.x), std::fabs(sunVector.z)) < 1e-3f)
@@ -168,12 +196,21 @@ float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& start
     const double mejaTan = visinaSonca > 0.0f ? std::tan(static_cast<double>(visinaSonca)) * (1.0 - 1e-5) : 0.0;
     const double meja2 = mejaTan * mejaTan;
     const float hStart = visinaNaMrezi(terrainData, startingLocation);
+    // The most any point ahead can rise: once that is told apart at some
+    // distance, so is every point further on. A sun on the horizon is only
+    // hidden by a higher point.
+    const double najvecRasti = static_cast<double>(najvisja) - hStart;
+    if (visinaSonca == 0.0f && najvecRasti <= 0.0)
+        return 1.0f;
 
     vilgo::Tocka2D polozaj = startingLocation;
     while (getNextVertex(polozaj, sunVector)) {
         if (meja2 > 0.0) {
+            const double razdalja2Tu = razdalja2(terrainData, startingLocation, polozaj);
+            if (najvecRasti < 0.0 || najvecRasti * najvecRasti < meja2 * razdalja2Tu)
+                return 1.0f;
             const float dh = visinaNaMrezi(terrainData, polozaj) - hStart;
-            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * razdalja2(terrainData, startingLocation, polozaj))
+            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * razdalja2Tu)
                 continue;
         }
         if (getAngle(startingLocation, polozaj) > visinaSonca)

@@ -45,6 +45,14 @@ public:
     vilgo::Tocka sunStart;
     vilgo::Tocka sunEnd;
     vilgo::Tocka sunMiddle;
+
+private:
+    // The two above with the sun path given, and the height no point of
+    // the terrain exceeds (infinite when unknown): a walk ends once even
+    // that height would stay below the sun.
+    float soncnostTocke(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                        const vilgo::Tocka* sonce, float najvisja) const;
+    float zavetje(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector, float najvisja) const;
 };
 
 // Elevation angle, in radians, under which the grid position currentLocation
