@@ -189,3 +189,42 @@ TEST(SimulationThreads, SunninessMapIsThePlainWalkOfEveryPoint)
         }
     }
 }
+
+// Shared work covers every index once, in ranges no longer than asked, each
+// call under a worker number of its own among those running at once.
+TEST(SimulationThreads, SharedWorkCoversEveryIndexOnce)
+{
+    NitiNazaj nazaj;
+    for (int niti : {1, 3, 8}) {
+        CEcosystemSimulation::setThreadCount(niti);
+        EXPECT_EQ(CEcosystemSimulation::threadCount(), niti);
+        const size_t n = 100003;
+        std::vector<std::atomic<int>> obiski(n);
+        std::vector<std::atomic<int>> zasedeni(niti);
+        std::atomic<bool> dobro{true};
+        std::atomic<int> tujih{0};
+        const std::thread::id klicatelj = std::this_thread::get_id();
+        ecosystem::parallelFor(n, 1000, [&](size_t zacetek, size_t konec, int w) {
+            if (konec <= zacetek || konec - zacetek > 1000 || w < 0 || w >= niti || zasedeni[w]++ != 0)
+                dobro = false;
+            if (std::this_thread::get_id() != klicatelj)
+                ++tujih;
+            for (size_t i = zacetek; i < konec; ++i)
+                ++obiski[i];
+            // Work inside work stays on its thread, under its number.
+            ecosystem::parallelFor(10, 1, [&](size_t, size_t, int notranji) {
+                if (notranji != w)
+                    dobro = false;
+            });
+            --zasedeni[w];
+        });
+        EXPECT_TRUE(dobro) << niti;
+        EXPECT_TRUE(std::all_of(obiski.begin(), obiski.end(), [](const std::atomic<int>& o) { return o == 1; }))
+            << niti;
+        if (niti == 1)
+            EXPECT_EQ(tujih, 0);
+    }
+    CEcosystemSimulation::setThreadCount(0);
+    EXPECT_EQ(CEcosystemSimulation::threadCount(),
+              std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+}

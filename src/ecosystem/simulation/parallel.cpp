@@ -14,8 +14,10 @@ namespace {
 
 using Work = std::function<void(std::size_t, std::size_t, int)>;
 
-// Set on a thread while it does shared work.
+// Set on a thread while it does shared work, with the number it does it
+// under.
 thread_local bool insideWork = false;
+thread_local int currentWorker = 0;
 
 // The helper threads, started when work is first shared and kept waiting
 // between jobs; the calling thread is worker 0.
@@ -79,10 +81,15 @@ private:
         return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     }
 
+    // Work too small to share, or inside shared work: here, in order; work
+    // inside it stays here too.
     static void runAlone(std::size_t n, std::size_t grain, const Work& work)
     {
+        const bool before = insideWork;
+        insideWork = true;
         for (std::size_t b = 0; b < n; b += grain)
-            work(b, std::min(n, b + grain), 0);
+            work(b, std::min(n, b + grain), currentWorker);
+        insideWork = before;
     }
 
     // Takes ranges of the current job until none is left.
@@ -96,10 +103,11 @@ private:
         }
     }
 
-    void threadLoop(int worker)
+    // seen: the last job the thread is not to do.
+    void threadLoop(int worker, std::uint64_t seen)
     {
         insideWork = true;
-        std::uint64_t seen = 0;
+        currentWorker = worker;
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex);
@@ -117,9 +125,14 @@ private:
 
     void startThreads(int n)
     {
-        quit = false;
+        std::uint64_t seen;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = false;
+            seen = generation;
+        }
         for (int i = 0; i < n; ++i)
-            threads.emplace_back([this, i] { threadLoop(i + 1); });
+            threads.emplace_back([this, i, seen] { threadLoop(i + 1, seen); });
     }
 
     void stopThreads()

@@ -23,7 +23,8 @@ void setThreadCount(int n);
 // ranges are shared among the threads as they become free; worker
 // (0 .. threadCount() - 1) tells the calls that run at the same time apart,
 // for scratch room of their own. Called from inside such work it runs the
-// whole range on the calling thread.
+// whole range on the calling thread, under that thread's number. Work is
+// shared out from one thread at a time (the simulation's).
 void parallelFor(std::size_t n, std::size_t grain,
                  const std::function<void(std::size_t begin, std::size_t end, int worker)>& work);
 
