@@ -14,10 +14,12 @@ namespace {
 
 using Seznam = std::list<int, AlokatorRastlin<int>>;
 
-std::vector<const int*> naslovi(const Seznam& s)
+// The addresses of a list's elements, in list order.
+template <typename L>
+std::vector<const typename L::value_type*> naslovi(const L& s)
 {
-    std::vector<const int*> v;
-    for (const int& x : s)
+    std::vector<const typename L::value_type*> v;
+    for (const auto& x : s)
         v.push_back(&x);
     return v;
 }
@@ -145,14 +147,6 @@ std::vector<const CRastlina*> vRedu(PlantOrder& red, PlantOrder::List& seznam)
     return v;
 }
 
-std::vector<const CRastlina*> resnicno(const PlantOrder::List& seznam)
-{
-    std::vector<const CRastlina*> v;
-    for (const CRastlina& r : seznam)
-        v.push_back(&r);
-    return v;
-}
-
 } // namespace
 
 // The order a species keeps of its list is the list's own order after
@@ -171,9 +165,9 @@ TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
     PlantOrder::List& seznam = v.ziviPrimerkiTeVrste;
     PlantOrder& red = v.plantOrder;
     auto preveri = [&](const char* kdaj) {
-        ASSERT_TRUE(vRedu(red, seznam) == resnicno(seznam)) << kdaj;
+        ASSERT_TRUE(vRedu(red, seznam) == naslovi(seznam)) << kdaj;
         // Asked again without a change, it is the same.
-        ASSERT_TRUE(vRedu(red, seznam) == resnicno(seznam)) << kdaj << ", again";
+        ASSERT_TRUE(vRedu(red, seznam) == naslovi(seznam)) << kdaj << ", again";
     };
 
     posadi(20000);
@@ -223,5 +217,5 @@ TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
 
     // A copied species keeps the order of its own list.
     CVrstaRastlin kopija = v;
-    EXPECT_TRUE(vRedu(kopija.plantOrder, kopija.ziviPrimerkiTeVrste) == resnicno(kopija.ziviPrimerkiTeVrste));
+    EXPECT_TRUE(vRedu(kopija.plantOrder, kopija.ziviPrimerkiTeVrste) == naslovi(kopija.ziviPrimerkiTeVrste));
 }
