@@ -36,7 +36,7 @@ struct Rastisce
     Rastisce()
     {
         ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
-        niti = useBenchThreads();
+        threads = useBenchThreads();
         teren = std::make_unique<ecosystem::data::CTerrainData>();
         sim = std::make_unique<ecosystem::CEcosystemSimulation>();
         sim->setTerrainData(*teren);
@@ -67,7 +67,7 @@ struct Rastisce
         std::cout.rdbuf(prej);
     }
 
-    int niti = 1;
+    int threads = 1;
     QTemporaryDir mapa;
     std::unique_ptr<ecosystem::data::CTerrainData> teren;
     std::unique_ptr<ecosystem::CEcosystemSimulation> sim;
@@ -107,7 +107,7 @@ static void BM_SimulationStep(benchmark::State& state)
     state.counters["plants"] = rastlin;
     state.counters["us_per_plant_step"] = sekund / state.iterations() / rastlin * 1e6;
     state.counters["peak_MB"] = najvecjiPomnilnikMB();
-    state.counters["threads"] = r.niti;
+    state.counters["threads"] = r.threads;
 }
 BENCHMARK(BM_SimulationStep)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(700000)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -119,33 +119,33 @@ BENCHMARK(BM_SimulationStep)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(700000)-
 // about 580k and its level of about 730k plants.
 static void BM_SimulationRun(benchmark::State& state)
 {
-    const int prvi = 121;
-    const int zadnji = 200;
-    double sekund = 0;
-    double rastlinKorakov = 0;
-    double rastlin = 0;
-    int niti = 1;
+    const int firstTimed = 121;
+    const int lastStep = 200;
+    double seconds = 0;
+    double plantSteps = 0;
+    double plants = 0;
+    int threads = 1;
     for (auto _ : state) {
         Rastisce r;
-        niti = r.niti;
-        sekund = 0;
-        rastlinKorakov = 0;
-        for (int korak = 1; korak <= zadnji; ++korak) {
-            const double prej = r.zivih();
-            const auto zacetek = std::chrono::steady_clock::now();
+        threads = r.threads;
+        seconds = 0;
+        plantSteps = 0;
+        for (int step = 1; step <= lastStep; ++step) {
+            const double before = r.zivih();
+            const auto start = std::chrono::steady_clock::now();
             r.sim->simulateNextStep();
-            const std::chrono::duration<double> cas = std::chrono::steady_clock::now() - zacetek;
-            if (korak >= prvi) {
-                sekund += cas.count();
-                rastlinKorakov += prej;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (step >= firstTimed) {
+                seconds += took.count();
+                plantSteps += before;
             }
         }
-        rastlin = r.zivih();
-        state.SetIterationTime(sekund);
+        plants = r.zivih();
+        state.SetIterationTime(seconds);
     }
-    state.counters["plants"] = rastlin;
-    state.counters["us_per_plant_step"] = sekund / rastlinKorakov * 1e6;
+    state.counters["plants"] = plants;
+    state.counters["us_per_plant_step"] = seconds / plantSteps * 1e6;
     state.counters["peak_MB"] = najvecjiPomnilnikMB();
-    state.counters["threads"] = niti;
+    state.counters["threads"] = threads;
 }
 BENCHMARK(BM_SimulationRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

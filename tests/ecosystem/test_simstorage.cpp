@@ -122,15 +122,15 @@ TEST(PlantStorage, PoolsCountTheSlotsTheyHandOutAndTakeBack)
     for (int i = 0; i < 6; ++i)
         a.push_back(i);
     b.push_back(1);
-    const ecosystem::simulationEntities::BazenRastlin* bazen = a.get_allocator().pool();
-    ASSERT_NE(bazen, nullptr);
-    EXPECT_NE(bazen->serialNumber(), b.get_allocator().pool()->serialNumber());
+    const ecosystem::simulationEntities::BazenRastlin* pool = a.get_allocator().pool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(pool->serialNumber(), b.get_allocator().pool()->serialNumber());
     a.erase(a.begin());
     a.pop_back();
-    EXPECT_EQ(bazen->slotsTaken(), 6u);
-    EXPECT_EQ(bazen->slotsReturned(), 2u);
+    EXPECT_EQ(pool->slotsTaken(), 6u);
+    EXPECT_EQ(pool->slotsReturned(), 2u);
     const Seznam c(a);
-    EXPECT_NE(c.get_allocator().pool()->serialNumber(), bazen->serialNumber());
+    EXPECT_NE(c.get_allocator().pool()->serialNumber(), pool->serialNumber());
 }
 
 namespace {
@@ -139,10 +139,10 @@ using ecosystem::simulationEntities::CRastlina;
 using ecosystem::simulationEntities::CVrstaRastlin;
 using ecosystem::simulationEntities::PlantOrder;
 
-std::vector<const CRastlina*> vRedu(PlantOrder& red, PlantOrder::List& seznam)
+std::vector<const CRastlina*> keptOrder(PlantOrder& order, PlantOrder::List& list)
 {
     std::vector<const CRastlina*> v;
-    for (const PlantOrder::Iterator& it : red.of(seznam))
+    for (const PlantOrder::Iterator& it : order.of(list))
         v.push_back(&*it);
     return v;
 }
@@ -153,69 +153,69 @@ std::vector<const CRastlina*> vRedu(PlantOrder& red, PlantOrder::List& seznam)
 // whatever is done to the list, by the simulation or by anyone else.
 TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
 {
-    auto teren = simtest::nagib();
-    CVrstaRastlin v = simtest::vrsta(teren.get(), 0);
-    std::vector<std::vector<CRastlina*>> mreza(static_cast<size_t>(teren->stTockX * teren->stTockY));
-    auto posadi = [&](size_t n) {
+    auto terrain = simtest::nagib();
+    CVrstaRastlin v = simtest::vrsta(terrain.get(), 0);
+    std::vector<std::vector<CRastlina*>> grid(static_cast<size_t>(terrain->stTockX * terrain->stTockY));
+    auto plant = [&](size_t n) {
         for (size_t i = 0; i < n; ++i) {
-            const int x = 25 + static_cast<int>(i % 50);
-            v.dodajNovPrimerek(mreza.data(), ecosystem::Tocka2i(x, 30), simtest::sredina(*teren, x, 30));
+            const int column = 25 + static_cast<int>(i % 50);
+            v.dodajNovPrimerek(grid.data(), ecosystem::Tocka2i(column, 30), simtest::sredina(*terrain, column, 30));
         }
     };
-    PlantOrder::List& seznam = v.ziviPrimerkiTeVrste;
-    PlantOrder& red = v.plantOrder;
-    auto preveri = [&](const char* kdaj) {
-        ASSERT_TRUE(vRedu(red, seznam) == naslovi(seznam)) << kdaj;
+    PlantOrder::List& list = v.ziviPrimerkiTeVrste;
+    PlantOrder& order = v.plantOrder;
+    auto check = [&](const char* after) {
+        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after;
         // Asked again without a change, it is the same.
-        ASSERT_TRUE(vRedu(red, seznam) == naslovi(seznam)) << kdaj << ", again";
+        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after << ", again";
     };
 
-    posadi(20000);
-    preveri("made, over more than one block");
-    posadi(10);
-    preveri("new plants appended");
-    seznam.push_back(seznam.front());
-    seznam.push_back(seznam.front());
-    preveri("appended by the list itself");
+    plant(20000);
+    check("made, over more than one block");
+    plant(10);
+    check("new plants appended");
+    list.push_back(list.front());
+    list.push_back(list.front());
+    check("appended by the list itself");
 
-    std::vector<unsigned char> znaki(red.of(seznam).size());
-    for (size_t i = 0; i < znaki.size(); ++i)
-        znaki[i] = i % 3 == 0 ? 5 : 2;
-    const size_t prej = seznam.size();
-    red.erase(seznam, znaki.data(), 1);
-    EXPECT_EQ(seznam.size(), prej - (prej + 2) / 3);
-    preveri("erased through the order");
+    std::vector<unsigned char> flags(order.of(list).size());
+    for (size_t i = 0; i < flags.size(); ++i)
+        flags[i] = i % 3 == 0 ? 5 : 2;
+    const size_t before = list.size();
+    order.erase(list, flags.data(), 1);
+    EXPECT_EQ(list.size(), before - (before + 2) / 3);
+    check("erased through the order");
 
-    seznam.erase(std::next(seznam.begin(), 100));
-    preveri("erased by the list");
-    seznam.insert(std::next(seznam.begin(), 50), seznam.back());
-    preveri("inserted in the middle");
-    seznam.pop_back();
-    seznam.insert(std::next(seznam.begin(), 7), seznam.front());
-    preveri("one out at the end, one in the middle");
-    const size_t n = seznam.size();
-    seznam.clear();
-    posadi(n);
-    preveri("emptied and filled again to the same size");
+    list.erase(std::next(list.begin(), 100));
+    check("erased by the list");
+    list.insert(std::next(list.begin(), 50), list.back());
+    check("inserted in the middle");
+    list.pop_back();
+    list.insert(std::next(list.begin(), 7), list.front());
+    check("one out at the end, one in the middle");
+    const size_t n = list.size();
+    list.clear();
+    plant(n);
+    check("emptied and filled again to the same size");
 
-    PlantOrder::List drugi(seznam);
-    seznam = drugi;
-    preveri("assigned a list of the same size");
-    drugi.push_back(drugi.front());
-    seznam = drugi;
-    preveri("assigned a longer list");
-    drugi.pop_front();
-    drugi.pop_front();
-    seznam = drugi;
-    preveri("assigned a shorter list");
-    PlantOrder::List tretji(seznam);
-    tretji.pop_back();
-    seznam.swap(tretji);
-    preveri("swapped");
-    seznam = std::move(tretji);
-    preveri("moved into");
+    PlantOrder::List second(list);
+    list = second;
+    check("assigned a list of the same size");
+    second.push_back(second.front());
+    list = second;
+    check("assigned a longer list");
+    second.pop_front();
+    second.pop_front();
+    list = second;
+    check("assigned a shorter list");
+    PlantOrder::List third(list);
+    third.pop_back();
+    list.swap(third);
+    check("swapped");
+    list = std::move(third);
+    check("moved into");
 
     // A copied species keeps the order of its own list.
-    CVrstaRastlin kopija = v;
-    EXPECT_TRUE(vRedu(kopija.plantOrder, kopija.ziviPrimerkiTeVrste) == naslovi(kopija.ziviPrimerkiTeVrste));
+    CVrstaRastlin copy = v;
+    EXPECT_TRUE(keptOrder(copy.plantOrder, copy.ziviPrimerkiTeVrste) == naslovi(copy.ziviPrimerkiTeVrste));
 }

@@ -20,7 +20,7 @@ using ecosystem::simulationEntities::CVrstaRastlin;
 namespace {
 
 // FNV-1a of a file's bytes.
-std::uint64_t povzetek(const QByteArray& b)
+std::uint64_t fnv1a(const QByteArray& b)
 {
     std::uint64_t h = 14695981039346656037ull;
     for (char c : b) {
@@ -30,42 +30,42 @@ std::uint64_t povzetek(const QByteArray& b)
     return h;
 }
 
-QByteArray beri(const QString& pot)
+QByteArray readFile(const QString& path)
 {
-    QFile f(pot);
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // More threads than the machine may have, so that the work is cut up
 // differently from every other count tested.
-int mnogoNiti()
+int manyThreads()
 {
     return std::max(5, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 // Restores every-core work when a test is done.
-struct NitiNazaj
+struct EveryCoreAfterwards
 {
-    ~NitiNazaj() { CEcosystemSimulation::setThreadCount(0); }
+    ~EveryCoreAfterwards() { CEcosystemSimulation::setThreadCount(0); }
 };
 
 // A run from the defaults on the built-in valley, as a freshly started
 // program makes it, saved after the given number of steps.
-QByteArray shranjenTek(int koraki, int niti, const QString& pot)
+QByteArray savedRun(int steps, int threads, const QString& path)
 {
-    CEcosystemSimulation::setThreadCount(niti);
+    CEcosystemSimulation::setThreadCount(threads);
     CRastlina::lastID = 0;
-    ecosystem::data::CTerrainData teren;
-    teren.buildTerrainData();
+    ecosystem::data::CTerrainData terrain;
+    terrain.buildTerrainData();
     CEcosystemSimulation sim;
-    sim.setTerrainData(teren);
-    for (int k = 0; k < koraki; ++k)
+    sim.setTerrainData(terrain);
+    for (int k = 0; k < steps; ++k)
         sim.simulateNextStep();
     testing::internal::CaptureStdout();
-    const bool shranjeno = sim.saveSimulation(pot.toStdString());
+    const bool saved = sim.saveSimulation(path.toStdString());
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(shranjeno);
-    return beri(pot);
+    EXPECT_TRUE(saved);
+    return readFile(path);
 }
 
 } // namespace
@@ -76,16 +76,16 @@ QByteArray shranjenTek(int koraki, int niti, const QString& pot)
 TEST(SimulationThreads, CrowdedRunSavesTheSameFileOnAnyNumberOfThreads)
 {
     simtest::utisajSporocila();
-    NitiNazaj nazaj;
-    QTemporaryDir mapa;
-    ASSERT_TRUE(mapa.isValid());
-    const QByteArray enaNit = shranjenTek(62, 1, QDir(mapa.path()).filePath("1.sim"));
-    EXPECT_TRUE(enaNit.startsWith("62\n5\n103619\n")) << enaNit.left(40).toStdString();
-    EXPECT_EQ(enaNit.size(), 11110543);
-    EXPECT_EQ(povzetek(enaNit), 2648713869778148072ull);
-    for (int niti : {2, mnogoNiti()}) {
-        const QByteArray b = shranjenTek(62, niti, QDir(mapa.path()).filePath(QString::number(niti) + ".sim"));
-        EXPECT_TRUE(b == enaNit) << niti << " threads";
+    EveryCoreAfterwards everyCore;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oneThread = savedRun(62, 1, QDir(dir.path()).filePath("1.sim"));
+    EXPECT_TRUE(oneThread.startsWith("62\n5\n103619\n")) << oneThread.left(40).toStdString();
+    EXPECT_EQ(oneThread.size(), 11110543);
+    EXPECT_EQ(fnv1a(oneThread), 2648713869778148072ull);
+    for (int threads : {2, manyThreads()}) {
+        const QByteArray b = savedRun(62, threads, QDir(dir.path()).filePath(QString::number(threads) + ".sim"));
+        EXPECT_TRUE(b == oneThread) << threads << " threads";
     }
 }
 
@@ -95,35 +95,35 @@ TEST(SimulationThreads, CrowdedRunSavesTheSameFileOnAnyNumberOfThreads)
 TEST(SimulationThreads, KillingAtOnceDecidesAsThePlantsOneAfterTheOther)
 {
     simtest::utisajSporocila();
-    NitiNazaj nazaj;
-    CEcosystemSimulation::setThreadCount(mnogoNiti());
-    QTemporaryDir mapa;
-    ASSERT_TRUE(mapa.isValid());
-    const std::string stanje = QDir(mapa.path()).filePath("stanje.sim").toStdString();
-    ecosystem::data::CTerrainData teren;
-    teren.buildTerrainData();
+    EveryCoreAfterwards everyCore;
+    CEcosystemSimulation::setThreadCount(manyThreads());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string state = QDir(dir.path()).filePath("state.sim").toStdString();
+    ecosystem::data::CTerrainData terrain;
+    terrain.buildTerrainData();
 
     testing::internal::CaptureStdout();
-    CEcosystemSimulation naEnkrat;
-    naEnkrat.setTerrainData(teren);
+    CEcosystemSimulation atOnce;
+    atOnce.setTerrainData(terrain);
     for (int k = 0; k < 56; ++k)
-        naEnkrat.simulateNextStep();
-    ASSERT_TRUE(naEnkrat.saveSimulation(stanje));
-    ASSERT_TRUE(naEnkrat.loadSimulation(stanje));
+        atOnce.simulateNextStep();
+    ASSERT_TRUE(atOnce.saveSimulation(state));
+    ASSERT_TRUE(atOnce.loadSimulation(state));
     // The death predicate works through the simulation made last.
-    CEcosystemSimulation poEna;
-    poEna.setTerrainData(teren);
-    poEna.simulateNextStep();
-    ASSERT_TRUE(poEna.loadSimulation(stanje));
+    CEcosystemSimulation oneByOne;
+    oneByOne.setTerrainData(terrain);
+    oneByOne.simulateNextStep();
+    ASSERT_TRUE(oneByOne.loadSimulation(state));
     testing::internal::GetCapturedStdout();
 
-    naEnkrat.zrastiVseRastlineInDolociMoci();
-    poEna.zrastiVseRastlineInDolociMoci();
-    const int umrliPrej = naEnkrat.getEntitiesStatistics()->umrliSkupaj;
-    const int umrliPrejPoEna = poEna.getEntitiesStatistics()->umrliSkupaj;
-    naEnkrat.pobijRastline();
-    poEna.lifeFactors.pripraviIskanjeSosedov();
-    for (CVrstaRastlin& v : poEna.rastlinskeVrste) {
+    atOnce.zrastiVseRastlineInDolociMoci();
+    oneByOne.zrastiVseRastlineInDolociMoci();
+    const int diedBefore = atOnce.getEntitiesStatistics()->umrliSkupaj;
+    const int diedBeforeOneByOne = oneByOne.getEntitiesStatistics()->umrliSkupaj;
+    atOnce.pobijRastline();
+    oneByOne.lifeFactors.pripraviIskanjeSosedov();
+    for (CVrstaRastlin& v : oneByOne.rastlinskeVrste) {
         for (auto it = v.ziviPrimerkiTeVrste.begin(); it != v.ziviPrimerkiTeVrste.end();) {
             if (CEcosystemSimulation::umreSedaj(*it))
                 it = v.ziviPrimerkiTeVrste.erase(it);
@@ -131,61 +131,61 @@ TEST(SimulationThreads, KillingAtOnceDecidesAsThePlantsOneAfterTheOther)
                 ++it;
         }
     }
-    poEna.lifeFactors.koncajIskanjeSosedov();
+    oneByOne.lifeFactors.koncajIskanjeSosedov();
 
-    EXPECT_EQ(naEnkrat.getRandomGeneratorSeeds(), poEna.getRandomGeneratorSeeds());
-    const auto* a = naEnkrat.getEntitiesStatistics();
-    const auto* b = poEna.getEntitiesStatistics();
-    EXPECT_EQ(a->umrliSkupaj - umrliPrej, b->umrliSkupaj - umrliPrejPoEna);
-    EXPECT_GT(a->umrliSkupaj - umrliPrej, 500) << "deaths";
+    EXPECT_EQ(atOnce.getRandomGeneratorSeeds(), oneByOne.getRandomGeneratorSeeds());
+    const auto* a = atOnce.getEntitiesStatistics();
+    const auto* b = oneByOne.getEntitiesStatistics();
+    EXPECT_EQ(a->umrliSkupaj - diedBefore, b->umrliSkupaj - diedBeforeOneByOne);
+    EXPECT_GT(a->umrliSkupaj - diedBefore, 500) << "deaths";
     EXPECT_GT(a->umrliZaradiDominiranosti, 0);
-    int dominiranih = 0;
-    for (size_t s = 0; s < naEnkrat.rastlinskeVrste.size(); ++s) {
-        const auto& la = naEnkrat.rastlinskeVrste[s].ziviPrimerkiTeVrste;
-        const auto& lb = poEna.rastlinskeVrste[s].ziviPrimerkiTeVrste;
-        ASSERT_EQ(la.size(), lb.size()) << "species " << s;
-        for (auto ia = la.begin(), ib = lb.begin(); ia != la.end(); ++ia, ++ib) {
-            ASSERT_EQ(ia->id, ib->id);
-            ASSERT_EQ(ia->jeDominirana, ib->jeDominirana) << "plant " << ia->id;
-            dominiranih += ia->jeDominirana;
+    int dominated = 0;
+    for (size_t s = 0; s < atOnce.rastlinskeVrste.size(); ++s) {
+        const auto& listA = atOnce.rastlinskeVrste[s].ziviPrimerkiTeVrste;
+        const auto& listB = oneByOne.rastlinskeVrste[s].ziviPrimerkiTeVrste;
+        ASSERT_EQ(listA.size(), listB.size()) << "species " << s;
+        for (auto itA = listA.begin(), itB = listB.begin(); itA != listA.end(); ++itA, ++itB) {
+            ASSERT_EQ(itA->id, itB->id);
+            ASSERT_EQ(itA->jeDominirana, itB->jeDominirana) << "plant " << itA->id;
+            dominated += itA->jeDominirana;
         }
     }
-    EXPECT_GT(dominiranih, 1000) << "dominated survivors";
+    EXPECT_GT(dominated, 1000) << "dominated survivors";
     // Both grids hold exactly their survivors.
-    for (int c = 0; c < teren.stTockX * teren.stTockY; ++c)
-        ASSERT_EQ(naEnkrat.rastlinePoTerenu[c].size(), poEna.rastlinePoTerenu[c].size()) << "cell " << c;
+    for (int c = 0; c < terrain.stTockX * terrain.stTockY; ++c)
+        ASSERT_EQ(atOnce.rastlinePoTerenu[c].size(), oneByOne.rastlinePoTerenu[c].size()) << "cell " << c;
 }
 
 // The sunniness map, built with its walks cut short and its rows on any
 // number of threads, is to the bit what the plain walk of every point gives.
 TEST(SimulationThreads, SunninessMapIsThePlainWalkOfEveryPoint)
 {
-    NitiNazaj nazaj;
-    auto hribi = simtest::teren([](int c, int r) {
+    EveryCoreAfterwards everyCore;
+    auto hills = simtest::teren([](int c, int r) {
         return 300.0f * std::sin(c * 0.11f) * std::cos(r * 0.07f) + 2.0f * ((c * 7 + r * 3) % 5);
     });
-    ecosystem::data::CTerrainData vgrajen;
-    vgrajen.buildTerrainData();
-    for (ecosystem::data::CTerrainData* t : {hribi.get(), &vgrajen}) {
-        ecosystem::data::CSunFactory sonce(*t);
-        std::vector<float> pricakovano;
-        int vSenci = 0;
+    ecosystem::data::CTerrainData builtIn;
+    builtIn.buildTerrainData();
+    for (ecosystem::data::CTerrainData* t : {hills.get(), &builtIn}) {
+        ecosystem::data::CSunFactory sun(*t);
+        std::vector<float> expected;
+        int shaded = 0;
         for (int r = 0; r < t->stTockY; ++r) {
             for (int c = 0; c < t->stTockX; ++c) {
                 const int k = r * t->stTockX + c;
-                pricakovano.push_back(sonce.getPointCumulativeSunniness(vilgo::Tocka2D(c, r), t->terrainNormals[k]));
-                vSenci += sonce.calculateShelternessBehindTerrain(vilgo::Tocka2D(c, r), sonce.getSunPositionAtSample(3))
+                expected.push_back(sun.getPointCumulativeSunniness(vilgo::Tocka2D(c, r), t->terrainNormals[k]));
+                shaded += sun.calculateShelternessBehindTerrain(vilgo::Tocka2D(c, r), sun.getSunPositionAtSample(3))
                     < 1.0f;
             }
         }
-        EXPECT_GT(vSenci, 100);
-        for (int niti : {1, mnogoNiti()}) {
-            CEcosystemSimulation::setThreadCount(niti);
+        EXPECT_GT(shaded, 100);
+        for (int threads : {1, manyThreads()}) {
+            CEcosystemSimulation::setThreadCount(threads);
             std::fill(t->terrainSunniness, t->terrainSunniness + t->stTockX * t->stTockY, -1.0f);
-            sonce.buildSunniness();
-            for (size_t k = 0; k < pricakovano.size(); ++k)
-                ASSERT_EQ(std::memcmp(&t->terrainSunniness[k], &pricakovano[k], sizeof(float)), 0)
-                    << "point " << k << " on " << niti << " threads";
+            sun.buildSunniness();
+            for (size_t k = 0; k < expected.size(); ++k)
+                ASSERT_EQ(std::memcmp(&t->terrainSunniness[k], &expected[k], sizeof(float)), 0)
+                    << "point " << k << " on " << threads << " threads";
         }
     }
 }
@@ -194,35 +194,36 @@ TEST(SimulationThreads, SunninessMapIsThePlainWalkOfEveryPoint)
 // call under a worker number of its own among those running at once.
 TEST(SimulationThreads, SharedWorkCoversEveryIndexOnce)
 {
-    NitiNazaj nazaj;
-    for (int niti : {1, 3, 8}) {
-        CEcosystemSimulation::setThreadCount(niti);
-        EXPECT_EQ(CEcosystemSimulation::threadCount(), niti);
+    EveryCoreAfterwards everyCore;
+    for (int threads : {1, 3, 8}) {
+        CEcosystemSimulation::setThreadCount(threads);
+        EXPECT_EQ(CEcosystemSimulation::threadCount(), threads);
         const size_t n = 100003;
-        std::vector<std::atomic<int>> obiski(n);
-        std::vector<std::atomic<int>> zasedeni(niti);
-        std::atomic<bool> dobro{true};
-        std::atomic<int> tujih{0};
-        const std::thread::id klicatelj = std::this_thread::get_id();
-        ecosystem::parallelFor(n, 1000, [&](size_t zacetek, size_t konec, int w) {
-            if (konec <= zacetek || konec - zacetek > 1000 || w < 0 || w >= niti || zasedeni[w]++ != 0)
-                dobro = false;
-            if (std::this_thread::get_id() != klicatelj)
-                ++tujih;
-            for (size_t i = zacetek; i < konec; ++i)
-                ++obiski[i];
+        std::vector<std::atomic<int>> visits(n);
+        std::vector<std::atomic<int>> busy(threads);
+        std::atomic<bool> good{true};
+        std::atomic<int> onOtherThreads{0};
+        const std::thread::id caller = std::this_thread::get_id();
+        ecosystem::parallelFor(n, 1000, [&](size_t begin, size_t end, int w) {
+            if (end <= begin || end - begin > 1000 || w < 0 || w >= threads || busy[w]++ != 0)
+                good = false;
+            if (std::this_thread::get_id() != caller)
+                ++onOtherThreads;
+            for (size_t i = begin; i < end; ++i)
+                ++visits[i];
             // Work inside work stays on its thread, under its number.
-            ecosystem::parallelFor(10, 1, [&](size_t, size_t, int notranji) {
-                if (notranji != w)
-                    dobro = false;
+            ecosystem::parallelFor(10, 1, [&](size_t, size_t, int inner) {
+                if (inner != w)
+                    good = false;
             });
-            --zasedeni[w];
+            --busy[w];
         });
-        EXPECT_TRUE(dobro) << niti;
-        EXPECT_TRUE(std::all_of(obiski.begin(), obiski.end(), [](const std::atomic<int>& o) { return o == 1; }))
-            << niti;
-        if (niti == 1)
-            EXPECT_EQ(tujih, 0);
+        EXPECT_TRUE(good) << threads;
+        EXPECT_TRUE(std::all_of(visits.begin(), visits.end(), [](const std::atomic<int>& visitCount) { return visitCount == 1; }))
+            << threads;
+        if (threads == 1) {
+            EXPECT_EQ(onOtherThreads, 0);
+        }
     }
     CEcosystemSimulation::setThreadCount(0);
     EXPECT_EQ(CEcosystemSimulation::threadCount(),

@@ -110,40 +110,40 @@ void CEcosystemSimulation::zrastiVseRastlineInDolociMoci()
         // Every plant grows on its own, on all threads; what the mature ones
         // add to the seeds is summed afterwards in list order, as the
         // rounding of the sum wants.
-        const auto& rastline = v.plantOrder.of(v.ziviPrimerkiTeVrste);
-        const size_t n = rastline.size();
-        prispevkiSemen.resize(n);
-        prispevaSemena.resize(n);
-        parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
-            for (size_t i = zacetek; i < konec; ++i) {
-                if (i + 8 < konec)
-                    __builtin_prefetch(&*rastline[i + 8]);
-                CRastlina& r = *rastline[i];
-                bool prispeva = false;
+        const auto& plants = v.plantOrder.of(v.ziviPrimerkiTeVrste);
+        const size_t n = plants.size();
+        seedShares.resize(n);
+        addsSeeds.resize(n);
+        parallelFor(n, 4096, [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                if (i + 8 < end)
+                    __builtin_prefetch(&*plants[i + 8]);
+                CRastlina& r = *plants[i];
+                bool adds = false;
                 if (r.jeDominirana) {
                     const float prodornost = static_cast<float>(r.prodornost - 1.0);
                     r.prodornost = prodornost < 0.0f ? 0.0f : prodornost;
                 } else {
-                    prispeva = zrastiBrezSemen(r, v);
-                    prispevkiSemen[i] = r.trenutnaMoc;
+                    adds = growWithoutSeeds(r, v);
+                    seedShares[i] = r.trenutnaMoc;
                 }
-                prispevaSemena[i] = prispeva;
+                addsSeeds[i] = adds;
                 r.trenutnaStarost += 1;
             }
         });
         for (size_t i = 0; i < n; ++i)
-            if (prispevaSemena[i])
-                v.komulacijaSemen += prispevkiSemen[i];
+            if (addsSeeds[i])
+                v.komulacijaSemen += seedShares[i];
     }
 }
 
 void CEcosystemSimulation::zrastiRastlino(CRastlina& rastlina, CVrstaRastlin& vrsta)
 {
-    if (zrastiBrezSemen(rastlina, vrsta))
+    if (growWithoutSeeds(rastlina, vrsta))
         vrsta.komulacijaSemen += rastlina.trenutnaMoc;
 }
 
-bool CEcosystemSimulation::zrastiBrezSemen(CRastlina& rastlina, const CVrstaRastlin& vrsta)
+bool CEcosystemSimulation::growWithoutSeeds(CRastlina& rastlina, const CVrstaRastlin& vrsta)
 {
     const int starost = rastlina.trenutnaStarost;
     povecajVelikostRastline(rastlina);
@@ -178,7 +178,7 @@ float CEcosystemSimulation::izracunajUgodnostPogojev(CRastlina&)
 void CEcosystemSimulation::pobijRastline()
 {
     std::int64_t ns = 0;
-    if (lifeFactors.pobijVse(ns)) {
+    if (lifeFactors.killAllAtOnce(ns)) {
         nsPobijanjaDominiranihRastlin += ns;
         casPobijanjaDominiranihRastlin = static_cast<int>(nsPobijanjaDominiranihRastlin / 1000000);
         return;

@@ -94,12 +94,12 @@ public:
 private:
     // zrastiRastlino without the seeds: true when the plant is old enough
     // to add its strength to them.
-    bool zrastiBrezSemen(simulationEntities::CRastlina& rastlina, const simulationEntities::CVrstaRastlin& vrsta);
+    bool growWithoutSeeds(simulationEntities::CRastlina& rastlina, const simulationEntities::CVrstaRastlin& vrsta);
 
     // Room of the growth: per plant of a species, what it adds to the seeds
     // and whether it does.
-    std::vector<float> prispevkiSemen;
-    std::vector<unsigned char> prispevaSemena;
+    std::vector<float> seedShares;
+    std::vector<unsigned char> addsSeeds;
 
     // The thirteen stream states in seed-vector order.
     std::array<std::uint64_t*, steviloTokov> tokovi();

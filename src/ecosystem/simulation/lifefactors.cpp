@@ -191,149 +191,149 @@ LifeFactors::Poizvedba LifeFactors::poizvedba(int k, int i, int sirina) const
     return Poizvedba{i % sirina, i / sirina, vilgo::Tocka(s.x, s.y, s.z), s.utez, s.radij, s.rastlina};
 }
 
-LifeFactors::Prostor& LifeFactors::prostor(int worker)
+LifeFactors::Scratch& LifeFactors::scratchOf(int worker)
 {
-    return prostori[static_cast<size_t>(worker)];
+    return scratchRooms[static_cast<size_t>(worker)];
 }
 
 template <typename F>
-void LifeFactors::zaRastlineVRedu(size_t prvi, size_t zadnji, F f) const
+void LifeFactors::forPlantsInOrder(size_t first, size_t last, F f) const
 {
-    size_t vrsta =
-        static_cast<size_t>(std::upper_bound(zacetkiVrst.begin(), zacetkiVrst.end(), prvi) - zacetkiVrst.begin() - 1);
-    for (size_t g = prvi; g < zadnji; ++g) {
-        while (g >= zacetkiVrst[vrsta + 1])
-            ++vrsta;
-        const std::vector<simulationEntities::PlantOrder::Iterator>& red = *redi[vrsta];
-        const size_t i = g - zacetkiVrst[vrsta];
-        if (i + 8 < red.size())
-            __builtin_prefetch(&*red[i + 8]);
-        f(g, *red[i], vrsta);
+    size_t species =
+        static_cast<size_t>(std::upper_bound(speciesStarts.begin(), speciesStarts.end(), first) - speciesStarts.begin() - 1);
+    for (size_t g = first; g < last; ++g) {
+        while (g >= speciesStarts[species + 1])
+            ++species;
+        const std::vector<simulationEntities::PlantOrder::Iterator>& order = *orders[species];
+        const size_t i = g - speciesStarts[species];
+        if (i + 8 < order.size())
+            __builtin_prefetch(&*order[i + 8]);
+        f(g, *order[i], species);
     }
 }
 
 bool LifeFactors::kopijaIzSeznamov(const data::CTerrainData& teren)
 {
-    const int sirina = teren.stTockX;
-    const int visina = teren.stTockY;
-    const int stCelic = sirina * visina;
-    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
-    if (vrste.size() > 255)
+    const int width = teren.stTockX;
+    const int height = teren.stTockY;
+    const int cells = width * height;
+    const std::vector<CVrstaRastlin>& allSpecies = *rastlinskeVrste;
+    if (allSpecies.size() > 255)
         return false;
 
-    redi.clear();
-    zacetkiVrst.assign(1, 0);
+    orders.clear();
+    speciesStarts.assign(1, 0);
     for (CVrstaRastlin& v : *rastlinskeVrste) {
-        redi.push_back(&v.plantOrder.of(v.ziviPrimerkiTeVrste));
-        zacetkiVrst.push_back(zacetkiVrst.back() + redi.back()->size());
+        orders.push_back(&v.plantOrder.of(v.ziviPrimerkiTeVrste));
+        speciesStarts.push_back(speciesStarts.back() + orders.back()->size());
     }
-    const size_t n = zacetkiVrst.back();
-    preskusi.resize(n);
-    mesta.resize(n);
+    const size_t n = speciesStarts.back();
+    plantTests.resize(n);
+    copyPlaces.resize(n);
 
     // In parts of the order, each plant read on all threads: its cell, and
     // what its test will need. A plant off the grid, or of another species
     // than its list's, is left to the tests one by one.
-    const size_t delKosa = size_t(1) << 16;
-    const size_t stKosov = (n + delKosa - 1) / delKosa;
-    std::vector<int> mestaKosov(stKosov * static_cast<size_t>(stCelic), 0);
-    std::atomic<bool> drugace{false};
-    parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
-        for (size_t j = zacetek; j < konec; ++j) {
-            int* stevci = mestaKosov.data() + j * stCelic;
-            zaRastlineVRedu(j * delKosa, std::min(n, (j + 1) * delKosa), [&](size_t k, const CRastlina& r, size_t vrsta) {
+    const size_t partSize = size_t(1) << 16;
+    const size_t parts = (n + partSize - 1) / partSize;
+    std::vector<int> partPlaces(parts * static_cast<size_t>(cells), 0);
+    std::atomic<bool> mismatch{false};
+    parallelFor(parts, 1, [&](size_t begin, size_t end, int) {
+        for (size_t j = begin; j < end; ++j) {
+            int* counts = partPlaces.data() + j * cells;
+            forPlantsInOrder(j * partSize, std::min(n, (j + 1) * partSize), [&](size_t k, const CRastlina& r, size_t species) {
                 const Tocka2i c = r.pozicijaMap2D;
-                const CVrstaRastlin& v = vrste[vrsta];
-                if (c.x < 0 || c.x >= sirina || c.y < 0 || c.y >= visina || r.vrstaRastline != &v) {
-                    drugace = true;
+                const CVrstaRastlin& v = allSpecies[species];
+                if (c.x < 0 || c.x >= width || c.y < 0 || c.y >= height || r.vrstaRastline != &v) {
+                    mismatch = true;
                     return;
                 }
-                ++stevci[c.y * sirina + c.x];
-                unsigned char znaki = 0;
+                ++counts[c.y * width + c.x];
+                unsigned char flags = 0;
                 if (umreZaradiStarosti(r) || umreZaradiSibkosti(r))
-                    znaki |= umreOstalo;
+                    flags |= diesOfOtherCauses;
                 if (v.visina.jeZunajTolerance(r.visinaTukajNormNadVodo))
-                    znaki |= zunajVisine;
+                    flags |= outsideHeight;
                 if (v.vlaga.jeZunajTolerance(r.vlaznostTukaj))
-                    znaki |= zunajVlage;
+                    flags |= outsideMoisture;
                 if (v.sonce.jeZunajTolerance(r.sonceTukaj))
-                    znaki |= zunajSonca;
+                    flags |= outsideSun;
                 if (v.veter.jeZunajTolerance(r.veterTukaj))
-                    znaki |= zunajVetra;
-                const float skoda = v.skodljivostNaklona * r.strminaTukaj;
-                preskusi[k] = Preskus{skoda * skoda, znaki, static_cast<unsigned char>(vrsta)};
+                    flags |= outsideWind;
+                const float slopeHarm = v.skodljivostNaklona * r.strminaTukaj;
+                plantTests[k] = PlantTest{slopeHarm * slopeHarm, flags, static_cast<unsigned char>(species)};
             });
         }
     });
-    if (drugace)
+    if (mismatch)
         return false;
 
     // Sorted into cells by counting: part j's plants of cell c go after
     // those of the parts before it, so every cell keeps its plants in the
     // order of the killing.
-    zacetkiCelic.assign(stCelic + 1, 0);
-    int skupaj = 0;
-    for (int c = 0; c < stCelic; ++c) {
-        zacetkiCelic[c] = skupaj;
-        for (size_t j = 0; j < stKosov; ++j) {
-            int& m = mestaKosov[j * stCelic + c];
-            const int stevilo = m;
-            m = skupaj;
-            skupaj += stevilo;
+    zacetkiCelic.assign(cells + 1, 0);
+    int total = 0;
+    for (int c = 0; c < cells; ++c) {
+        zacetkiCelic[c] = total;
+        for (size_t j = 0; j < parts; ++j) {
+            int& place = partPlaces[j * cells + c];
+            const int count = place;
+            place = total;
+            total += count;
         }
         // The lists and the grid must hold the same plants in every cell.
-        if (static_cast<size_t>(skupaj - zacetkiCelic[c]) != rastlinePoTerenu[c].size())
+        if (static_cast<size_t>(total - zacetkiCelic[c]) != rastlinePoTerenu[c].size())
             return false;
     }
-    zacetkiCelic[stCelic] = skupaj;
+    zacetkiCelic[cells] = total;
     sosedje.resize(n);
-    parallelFor(stKosov, 1, [&](size_t zacetek, size_t konec, int) {
-        for (size_t j = zacetek; j < konec; ++j) {
-            int* mestaCelic = mestaKosov.data() + j * stCelic;
-            zaRastlineVRedu(j * delKosa, std::min(n, (j + 1) * delKosa), [&](size_t k, const CRastlina& r, size_t) {
-                int& mesto = mestaCelic[r.pozicijaMap2D.y * sirina + r.pozicijaMap2D.x];
-                sosedje[static_cast<size_t>(mesto++)] = Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij,
+    parallelFor(parts, 1, [&](size_t begin, size_t end, int) {
+        for (size_t j = begin; j < end; ++j) {
+            int* cellPlaces = partPlaces.data() + j * cells;
+            forPlantsInOrder(j * partSize, std::min(n, (j + 1) * partSize), [&](size_t k, const CRastlina& r, size_t) {
+                int& place = cellPlaces[r.pozicijaMap2D.y * width + r.pozicijaMap2D.x];
+                sosedje[static_cast<size_t>(place++)] = Sosed{r.pozicija3D.x, r.pozicija3D.z, utez(r), r.trenutniRadij,
                                                               r.pozicija3D.y, static_cast<int>(k), &r};
             });
         }
     });
-    std::atomic<bool> enako{true};
-    parallelFor(stCelic, 64, [&](size_t zacetek, size_t konec, int w) {
-        for (size_t i = zacetek; i < konec && enako; ++i)
-            if (!celicaKotVMrezi(static_cast<int>(i), prostor(w)))
-                enako = false;
+    std::atomic<bool> same{true};
+    parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
+        for (size_t i = begin; i < end && same; ++i)
+            if (!cellMatchesGrid(static_cast<int>(i), scratchOf(w)))
+                same = false;
     });
-    return enako;
+    return same;
 }
 
-bool LifeFactors::celicaKotVMrezi(int i, Prostor& p) const
+bool LifeFactors::cellMatchesGrid(int i, Scratch& scratch) const
 {
     // The plants of the copy counted in a small hash table, then each of
     // the grid's taken off: with the counts already equal, every one found
     // means the same plants.
     const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
-    int bitov = 4;
-    while ((1 << bitov) < 2 * n)
-        ++bitov;
-    const size_t maska = (size_t(1) << bitov) - 1;
-    p.kljuci.assign(maska + 1, nullptr);
-    p.stevci.assign(maska + 1, 0);
-    auto mesto = [&](const CRastlina* r) {
-        size_t h = static_cast<size_t>((reinterpret_cast<std::uint64_t>(r) * 0x9E3779B97F4A7C15ull) >> (64 - bitov));
-        while (p.kljuci[h] && p.kljuci[h] != r)
-            h = (h + 1) & maska;
+    int bits = 4;
+    while ((1 << bits) < 2 * n)
+        ++bits;
+    const size_t mask = (size_t(1) << bits) - 1;
+    scratch.keys.assign(mask + 1, nullptr);
+    scratch.counts.assign(mask + 1, 0);
+    auto slot = [&](const CRastlina* r) {
+        size_t h = static_cast<size_t>((reinterpret_cast<std::uint64_t>(r) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (scratch.keys[h] && scratch.keys[h] != r)
+            h = (h + 1) & mask;
         return h;
     };
     for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
-        const size_t h = mesto(sosedje[k].rastlina);
-        p.kljuci[h] = sosedje[k].rastlina;
-        ++p.stevci[h];
+        const size_t h = slot(sosedje[k].rastlina);
+        scratch.keys[h] = sosedje[k].rastlina;
+        ++scratch.counts[h];
     }
     for (const CRastlina* r : rastlinePoTerenu[i]) {
-        const size_t h = mesto(r);
-        if (!r || p.kljuci[h] != r || p.stevci[h] == 0)
+        const size_t h = slot(r);
+        if (!r || scratch.keys[h] != r || scratch.counts[h] == 0)
             return false;
-        --p.stevci[h];
+        --scratch.counts[h];
     }
     return true;
 }
@@ -350,7 +350,7 @@ void LifeFactors::kopijaIzMreze(int stCelic)
     }
 }
 
-void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor& prostor)
+void LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scratch)
 {
     Celica& c = celice[i];
     c.x0 = teren.pTerrainVertexData[i].pos.x;
@@ -376,7 +376,7 @@ void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor
     const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
     int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
     std::fill(predali, predali + stPredalov + 1, 0);
-    std::vector<int>& kvadrati = prostor.kvadrati;
+    std::vector<int>& kvadrati = scratch.kvadrati;
     kvadrati.resize(n);
     for (int k = 0; k < n; ++k) {
         kvadrati[k] = predal(c, zacetek[k].x, zacetek[k].z);
@@ -385,7 +385,7 @@ void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor
     predali[0] = zacetkiCelic[i];
     for (int b = 0; b < stPredalov; ++b)
         predali[b + 1] += predali[b];
-    std::vector<Sosed>& razvrsceni = prostor.razvrsceni;
+    std::vector<Sosed>& razvrsceni = scratch.razvrsceni;
     razvrsceni.resize(n);
     int mestaKvadratov[stPredalov];
     for (int b = 0; b < stPredalov; ++b)
@@ -400,34 +400,34 @@ void LifeFactors::razvrstiCelico(int i, const data::CTerrainData& teren, Prostor
                   });
     for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
         if (sosedje[k].red >= 0)
-            mesta[static_cast<size_t>(sosedje[k].red)] = k;
+            copyPlaces[static_cast<size_t>(sosedje[k].red)] = k;
 }
 
-bool LifeFactors::pripraviKopijo()
+bool LifeFactors::prepareCopy()
 {
     iskanjePripravljeno = false;
     if (!rastlinePoTerenu || !rastlinskeVrste || rastlinskeVrste->empty())
         return false;
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
-    const int stCelic = teren.stTockX * teren.stTockY;
-    prostori.resize(std::max(prostori.size(), static_cast<size_t>(threadCount())));
+    const int cells = teren.stTockX * teren.stTockY;
+    scratchRooms.resize(std::max(scratchRooms.size(), static_cast<size_t>(threadCount())));
     // Taken from the lists, the copy knows the order of the killing.
-    const bool vVrstnemRedu = kopijaIzSeznamov(teren);
-    if (!vVrstnemRedu)
-        kopijaIzMreze(stCelic);
-    celice.resize(stCelic);
-    zacetkiPredalov.resize(static_cast<size_t>(stCelic) * (stPredalov + 1));
-    parallelFor(stCelic, 64, [&](size_t zacetek, size_t konec, int w) {
-        for (size_t i = zacetek; i < konec; ++i)
-            razvrstiCelico(static_cast<int>(i), teren, prostor(w));
+    const bool inOrder = kopijaIzSeznamov(teren);
+    if (!inOrder)
+        kopijaIzMreze(cells);
+    celice.resize(cells);
+    zacetkiPredalov.resize(static_cast<size_t>(cells) * (stPredalov + 1));
+    parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
+        for (size_t i = begin; i < end; ++i)
+            sortCell(static_cast<int>(i), teren, scratchOf(w));
     });
     iskanjePripravljeno = true;
-    return vVrstnemRedu;
+    return inOrder;
 }
 
 void LifeFactors::pripraviIskanjeSosedov()
 {
-    pripraviKopijo();
+    prepareCopy();
 }
 
 void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
@@ -439,144 +439,144 @@ void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
     // neighbour found is kept: while it lives at the plant's test, the
     // plant is dominated; only if it has died is the plant searched again.
     // Cells are independent of each other here: all threads share them.
-    const int sirina = teren.stTockX;
-    odlocitve.resize(zacetkiVrst.back());
-    parallelFor(static_cast<size_t>(sirina) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
-        for (size_t i = zacetek; i < konec; ++i) {
+    const int width = teren.stTockX;
+    odlocitve.resize(speciesStarts.back());
+    parallelFor(static_cast<size_t>(width) * teren.stTockY, 64, [&](size_t begin, size_t end, int) {
+        for (size_t i = begin; i < end; ++i) {
             for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
-                const int red = sosedje[k].red;
-                int odlocitev = niDominantne;
-                zaDominantne(poizvedba(k, static_cast<int>(i), sirina), teren, [&](const Sosed& s) {
-                    odlocitev = s.red > red ? jeDominantna : static_cast<int>(&s - sosedje.data());
+                const int place = sosedje[k].red;
+                int decision = niDominantne;
+                zaDominantne(poizvedba(k, static_cast<int>(i), width), teren, [&](const Sosed& s) {
+                    decision = s.red > place ? jeDominantna : static_cast<int>(&s - sosedje.data());
                     return true;
                 });
-                odlocitve[static_cast<size_t>(red)] = odlocitev;
+                odlocitve[static_cast<size_t>(place)] = decision;
             }
         }
     });
 }
 
-void LifeFactors::losujPogojeVRedu()
+void LifeFactors::drawSiteTestsInOrder()
 {
     // The site and slope tests of every plant in order, each stopping at
     // the first that reports death. They decide nothing and share no stream
     // with the deaths, so they are drawn beside them.
-    std::uint64_t visina = randomSmrtiZaradiNeugodnostiVisine;
-    std::uint64_t vlaga = randomSmrtiZaradiNeugodnostiVlage;
-    std::uint64_t sonce = randomSmrtiZaradiNeugodnostiSonca;
-    std::uint64_t veter = randomSmrtiZaradiNeugodnostiVetra;
-    std::uint64_t naklon = randomSmrtiZaradiNeugodnostiNaklona;
-    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
-    for (const Preskus& t : preskusi) {
-        const CVrstaRastlin& v = vrste[t.vrsta];
-        (void)(((t.znaki & zunajVisine) && v.visina.umreZunajTolerance(visina))
-               || ((t.znaki & zunajVlage) && v.vlaga.umreZunajTolerance(vlaga))
-               || ((t.znaki & zunajSonca) && v.sonce.umreZunajTolerance(sonce))
-               || ((t.znaki & zunajVetra) && v.veter.umreZunajTolerance(veter))
-               || CRandomGenerator::zgodiSeZVerjetnostjo(t.naklon, naklon));
+    std::uint64_t height = randomSmrtiZaradiNeugodnostiVisine;
+    std::uint64_t moisture = randomSmrtiZaradiNeugodnostiVlage;
+    std::uint64_t sun = randomSmrtiZaradiNeugodnostiSonca;
+    std::uint64_t wind = randomSmrtiZaradiNeugodnostiVetra;
+    std::uint64_t slope = randomSmrtiZaradiNeugodnostiNaklona;
+    const std::vector<CVrstaRastlin>& allSpecies = *rastlinskeVrste;
+    for (const PlantTest& t : plantTests) {
+        const CVrstaRastlin& v = allSpecies[t.species];
+        (void)(((t.flags & outsideHeight) && v.visina.umreZunajTolerance(height))
+               || ((t.flags & outsideMoisture) && v.vlaga.umreZunajTolerance(moisture))
+               || ((t.flags & outsideSun) && v.sonce.umreZunajTolerance(sun))
+               || ((t.flags & outsideWind) && v.veter.umreZunajTolerance(wind))
+               || CRandomGenerator::zgodiSeZVerjetnostjo(t.slopeDeath, slope));
     }
-    randomSmrtiZaradiNeugodnostiVisine = visina;
-    randomSmrtiZaradiNeugodnostiVlage = vlaga;
-    randomSmrtiZaradiNeugodnostiSonca = sonce;
-    randomSmrtiZaradiNeugodnostiVetra = veter;
-    randomSmrtiZaradiNeugodnostiNaklona = naklon;
+    randomSmrtiZaradiNeugodnostiVisine = height;
+    randomSmrtiZaradiNeugodnostiVlage = moisture;
+    randomSmrtiZaradiNeugodnostiSonca = sun;
+    randomSmrtiZaradiNeugodnostiVetra = wind;
+    randomSmrtiZaradiNeugodnostiNaklona = slope;
 }
 
-void LifeFactors::odlociVRedu(const data::CTerrainData& teren)
+void LifeFactors::decideDeathsInOrder(const data::CTerrainData& teren)
 {
     // The deaths of umreSedaj, plant after plant, with every draw in its
     // place; only what was prepared is read.
-    const int sirina = teren.stTockX;
-    const size_t n = preskusi.size();
-    const std::vector<CVrstaRastlin>& vrste = *rastlinskeVrste;
-    std::uint64_t tok = randomSmrtiZaradiDominiranosti;
-    izidi.assign(n, 0);
+    const int width = teren.stTockX;
+    const size_t n = plantTests.size();
+    const std::vector<CVrstaRastlin>& allSpecies = *rastlinskeVrste;
+    std::uint64_t stream = randomSmrtiZaradiDominiranosti;
+    outcomes.assign(n, 0);
     for (size_t g = 0; g < n; ++g) {
         if (g + 16 < n) {
-            __builtin_prefetch(&sosedje[static_cast<size_t>(mesta[g + 16])]);
+            __builtin_prefetch(&sosedje[static_cast<size_t>(copyPlaces[g + 16])]);
             if (odlocitve[g + 16] >= 0)
                 __builtin_prefetch(&sosedje[static_cast<size_t>(odlocitve[g + 16])]);
         }
-        const Preskus& t = preskusi[g];
-        const CVrstaRastlin& v = vrste[t.vrsta];
-        statistics::CEntitiesStatistics* statistika = v.entitiesStatistics;
-        Sosed& jaz = sosedje[static_cast<size_t>(mesta[g])];
-        if (t.znaki & umreOstalo) {
-            if (statistika)
-                statistika->dodajSmrtOstalo();
-            izidi[g] = umre;
-            jaz.rastlina = nullptr;
+        const PlantTest& t = plantTests[g];
+        const CVrstaRastlin& v = allSpecies[t.species];
+        statistics::CEntitiesStatistics* statistics = v.entitiesStatistics;
+        Sosed& own = sosedje[static_cast<size_t>(copyPlaces[g])];
+        if (t.flags & diesOfOtherCauses) {
+            if (statistics)
+                statistics->dodajSmrtOstalo();
+            outcomes[g] = dies;
+            own.rastlina = nullptr;
             continue;
         }
         const int o = odlocitve[g];
-        bool dominiran = o == jeDominantna || (o >= 0 && sosedje[static_cast<size_t>(o)].rastlina);
-        if (o >= 0 && !dominiran) {
-            const int celica = static_cast<int>(
-                std::upper_bound(zacetkiCelic.begin(), zacetkiCelic.end(), mesta[g]) - zacetkiCelic.begin() - 1);
-            zaDominantne(poizvedba(mesta[g], celica, sirina), teren, [&](const Sosed&) {
-                dominiran = true;
+        bool isDominated = o == jeDominantna || (o >= 0 && sosedje[static_cast<size_t>(o)].rastlina);
+        if (o >= 0 && !isDominated) {
+            const int cell = static_cast<int>(
+                std::upper_bound(zacetkiCelic.begin(), zacetkiCelic.end(), copyPlaces[g]) - zacetkiCelic.begin() - 1);
+            zaDominantne(poizvedba(copyPlaces[g], cell, width), teren, [&](const Sosed&) {
+                isDominated = true;
                 return true;
             });
         }
-        if (!dominiran)
+        if (!isDominated)
             continue;
-        izidi[g] = dominirana;
-        if (CRandomGenerator::zgodiSeZVerjetnostjo(v.verjetnostUmrtjaObDominiranosti, tok)) {
-            if (statistika)
-                statistika->dodajSmrtZaradiDominiranosti();
-            izidi[g] |= umre;
-            jaz.rastlina = nullptr;
+        outcomes[g] = dominated;
+        if (CRandomGenerator::zgodiSeZVerjetnostjo(v.verjetnostUmrtjaObDominiranosti, stream)) {
+            if (statistics)
+                statistics->dodajSmrtZaradiDominiranosti();
+            outcomes[g] |= dies;
+            own.rastlina = nullptr;
         }
     }
-    randomSmrtiZaradiDominiranosti = tok;
+    randomSmrtiZaradiDominiranosti = stream;
 }
 
-void LifeFactors::odstraniMrtve(const data::CTerrainData& teren)
+void LifeFactors::removeTheDead(const data::CTerrainData& teren)
 {
-    const size_t n = zacetkiVrst.back();
-    parallelFor(n, 4096, [&](size_t zacetek, size_t konec, int) {
-        zaRastlineVRedu(zacetek, konec, [&](size_t g, CRastlina& r, size_t) {
-            if (!(izidi[g] & umre))
-                r.jeDominirana = (izidi[g] & dominirana) != 0;
+    const size_t n = speciesStarts.back();
+    parallelFor(n, 4096, [&](size_t begin, size_t end, int) {
+        forPlantsInOrder(begin, end, [&](size_t g, CRastlina& r, size_t) {
+            if (!(outcomes[g] & dies))
+                r.jeDominirana = (outcomes[g] & dominated) != 0;
         });
     });
     // Each cell keeps its live plants, which the copy holds as the grid did
     // (the copy only reads them, the grid holds them to change them).
-    parallelFor(static_cast<size_t>(teren.stTockX) * teren.stTockY, 64, [&](size_t zacetek, size_t konec, int) {
-        for (size_t i = zacetek; i < konec; ++i) {
-            std::vector<CRastlina*>& celica = rastlinePoTerenu[i];
-            celica.clear();
+    parallelFor(static_cast<size_t>(teren.stTockX) * teren.stTockY, 64, [&](size_t begin, size_t end, int) {
+        for (size_t i = begin; i < end; ++i) {
+            std::vector<CRastlina*>& cell = rastlinePoTerenu[i];
+            cell.clear();
             for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
                 if (sosedje[k].rastlina)
-                    celica.push_back(const_cast<CRastlina*>(sosedje[k].rastlina));
+                    cell.push_back(const_cast<CRastlina*>(sosedje[k].rastlina));
         }
     });
     // Every species' list and pool is its own.
-    parallelFor(rastlinskeVrste->size(), 1, [&](size_t zacetek, size_t konec, int) {
-        for (size_t s = zacetek; s < konec; ++s) {
+    parallelFor(rastlinskeVrste->size(), 1, [&](size_t begin, size_t end, int) {
+        for (size_t s = begin; s < end; ++s) {
             CVrstaRastlin& v = (*rastlinskeVrste)[s];
-            v.plantOrder.erase(v.ziviPrimerkiTeVrste, izidi.data() + zacetkiVrst[s], umre);
+            v.plantOrder.erase(v.ziviPrimerkiTeVrste, outcomes.data() + speciesStarts[s], dies);
         }
     });
 }
 
-bool LifeFactors::pobijVse(std::int64_t& nsOdlocanja)
+bool LifeFactors::killAllAtOnce(std::int64_t& decidingNs)
 {
-    nsOdlocanja = 0;
-    if (!pripraviKopijo())
+    decidingNs = 0;
+    if (!prepareCopy())
         return false;
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
-    const auto zacetek = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     pripraviOdlocitve(teren);
-    parallelFor(2, 1, [&](size_t del, size_t, int) {
-        if (del == 0)
-            odlociVRedu(teren);
+    parallelFor(2, 1, [&](size_t part, size_t, int) {
+        if (part == 0)
+            decideDeathsInOrder(teren);
         else
-            losujPogojeVRedu();
+            drawSiteTestsInOrder();
     });
-    nsOdlocanja = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - zacetek)
-                      .count();
-    odstraniMrtve(teren);
+    decidingNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    removeTheDead(teren);
     koncajIskanjeSosedov();
     return true;
 }

@@ -53,11 +53,11 @@ public:
     // decide it (the same draws in the same order, the same deaths counted,
     // the same competition seen), and the dead are then taken out of the
     // lists and the grid. What does not depend on the order is worked out
-    // beforehand on all threads. nsOdlocanja gets the nanoseconds spent
+    // beforehand on all threads. decidingNs gets the nanoseconds spent
     // deciding. False when the lists and the grid disagree: nothing has
     // been decided, and the search copy is left prepared from the grid for
     // testing the plants one by one.
-    bool pobijVse(std::int64_t& nsOdlocanja);
+    bool killAllAtOnce(std::int64_t& decidingNs);
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
@@ -109,24 +109,24 @@ private:
     // What the killing needs to know of a plant before its turn: the
     // probability of its death by slope, which of the tests decide without
     // a draw, and its species (its place in the species vector).
-    struct Preskus
+    struct PlantTest
     {
-        float naklon;
-        unsigned char znaki;
-        unsigned char vrsta;
+        float slopeDeath;
+        unsigned char flags;
+        unsigned char species;
     };
-    static constexpr unsigned char umreOstalo = 1;
-    static constexpr unsigned char zunajVisine = 2;
-    static constexpr unsigned char zunajVlage = 4;
-    static constexpr unsigned char zunajSonca = 8;
-    static constexpr unsigned char zunajVetra = 16;
+    static constexpr unsigned char diesOfOtherCauses = 1;
+    static constexpr unsigned char outsideHeight = 2;
+    static constexpr unsigned char outsideMoisture = 4;
+    static constexpr unsigned char outsideSun = 8;
+    static constexpr unsigned char outsideWind = 16;
     // Room of one thread for sorting a cell.
-    struct Prostor
+    struct Scratch
     {
         std::vector<int> kvadrati;
         std::vector<Sosed> razvrsceni;
-        std::vector<const simulationEntities::CRastlina*> kljuci;
-        std::vector<int> stevci;
+        std::vector<const simulationEntities::CRastlina*> keys;
+        std::vector<int> counts;
     };
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
@@ -144,27 +144,27 @@ private:
     // grid.
     bool kopijaIzSeznamov(const data::CTerrainData& teren);
     // Prepares the search copy; true when it was taken from the lists.
-    bool pripraviKopijo();
+    bool prepareCopy();
     void kopijaIzMreze(int stCelic);
     // Bounds and squares of cell i, from its plants in sosedje.
-    void razvrstiCelico(int i, const data::CTerrainData& teren, Prostor& prostor);
+    void sortCell(int i, const data::CTerrainData& teren, Scratch& scratch);
     // Whether cell i of the copy holds the same plants as the grid.
-    bool celicaKotVMrezi(int i, Prostor& prostor) const;
+    bool cellMatchesGrid(int i, Scratch& scratch) const;
     // The competition tests decided before the killing where they can be:
     // for the plant at place red, jeDominantna, niDominantne, or the place
     // in sosedje of a neighbour that dominates it while it lives.
     void pripraviOdlocitve(const data::CTerrainData& teren);
     // The killing in order, from what was prepared: the deaths, and apart
     // from them the draws of the site and slope tests.
-    void odlociVRedu(const data::CTerrainData& teren);
-    void losujPogojeVRedu();
+    void decideDeathsInOrder(const data::CTerrainData& teren);
+    void drawSiteTestsInOrder();
     // The dead out of the grid and the lists, the rest marked.
-    void odstraniMrtve(const data::CTerrainData& teren);
-    Prostor& prostor(int worker);
-    // Calls f(place, plant, species) for the places prvi .. zadnji - 1 of the
-    // order of the killing, reading ahead.
+    void removeTheDead(const data::CTerrainData& teren);
+    Scratch& scratchOf(int worker);
+    // Calls f(place, plant, species) for the places first .. last - 1 of
+    // the order of the killing, reading ahead.
     template <typename F>
-    void zaRastlineVRedu(std::size_t prvi, std::size_t zadnji, F f) const;
+    void forPlantsInOrder(std::size_t first, std::size_t last, F f) const;
     // The strip along one axis of a coordinate x in a cell starting at od,
     // and the square of a position. Plants read from a file may stand
     // outside their cell's square; they go to the first or last strip,
@@ -186,22 +186,22 @@ private:
     std::vector<int> zacetkiCelic;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
-    std::vector<Prostor> prostori;
+    std::vector<Scratch> scratchRooms;
 
     // By place in the order of the killing: what its test needs,
     // its place in sosedje, its decision made in advance, and the outcome.
     static constexpr int jeDominantna = -1;
     static constexpr int niDominantne = -2;
-    static constexpr unsigned char umre = 1;
-    static constexpr unsigned char dominirana = 2;
-    std::vector<Preskus> preskusi;
-    std::vector<int> mesta;
+    static constexpr unsigned char dies = 1;
+    static constexpr unsigned char dominated = 2;
+    std::vector<PlantTest> plantTests;
+    std::vector<int> copyPlaces;
     std::vector<int> odlocitve;
-    std::vector<unsigned char> izidi;
+    std::vector<unsigned char> outcomes;
     // The plants in that order: each species' list in its order, and where
     // each species begins.
-    std::vector<const std::vector<simulationEntities::PlantOrder::Iterator>*> redi;
-    std::vector<std::size_t> zacetkiVrst;
+    std::vector<const std::vector<simulationEntities::PlantOrder::Iterator>*> orders;
+    std::vector<std::size_t> speciesStarts;
 };
 
 } // namespace ecosystem

@@ -25,24 +25,24 @@ namespace {
 
 // Sorts the indices of parent plants, all below n: by counting when there
 // are many, which gives the same order as any sort.
-void razvrsti(std::vector<int>& indeksi, size_t n)
+void sortIndices(std::vector<int>& indices, size_t n)
 {
-    if (indeksi.size() < 64 || indeksi.size() * 8 < n) {
-        std::sort(indeksi.begin(), indeksi.end());
+    if (indices.size() < 64 || indices.size() * 8 < n) {
+        std::sort(indices.begin(), indices.end());
         return;
     }
-    std::vector<int> stevila(n, 0);
-    for (int i : indeksi) {
+    std::vector<int> counts(n, 0);
+    for (int i : indices) {
         if (i < 0 || static_cast<size_t>(i) >= n) {
-            std::sort(indeksi.begin(), indeksi.end());
+            std::sort(indices.begin(), indices.end());
             return;
         }
-        ++stevila[static_cast<size_t>(i)];
+        ++counts[static_cast<size_t>(i)];
     }
     size_t k = 0;
     for (size_t i = 0; i < n; ++i)
-        for (int c = stevila[i]; c > 0; --c)
-            indeksi[k++] = static_cast<int>(i);
+        for (int c = counts[i]; c > 0; --c)
+            indices[k++] = static_cast<int>(i);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void CSejalecRastlinNaTeren::dolociPozicijeRastlin()
     std::vector<int> indeksiBlizu;
     int stKjerkoli = 0;
     kreirajIndekseRastlinBlizu(indeksiBlizu, stKjerkoli);
-    razvrsti(indeksiBlizu, vrstaRastlin.ziviPrimerkiTeVrste.size());
+    sortIndices(indeksiBlizu, vrstaRastlin.ziviPrimerkiTeVrste.size());
     dodajRastlineBlizu(indeksiBlizu);
     sejalecKjerkoliRastlinNaTeren.dodajRastlineKjerkoli(stKjerkoli);
 }
@@ -89,16 +89,16 @@ void CSejalecRastlinNaTeren::dodajRastlineBlizu(const std::vector<int>& indeksiB
         return;
     // The parents by their place in the list; the indices are sorted, so
     // the first beyond the list ends the walk.
-    const auto& rastline = vrstaRastlin.plantOrder.of(vrstaRastlin.ziviPrimerkiTeVrste);
+    const auto& plants = vrstaRastlin.plantOrder.of(vrstaRastlin.ziviPrimerkiTeVrste);
     const size_t n = indeksiBlizu.size();
     for (size_t k = 0; k < n; ++k) {
-        const size_t mesto = static_cast<size_t>(indeksiBlizu[k]);
-        if (mesto >= rastline.size())
+        const size_t place = static_cast<size_t>(indeksiBlizu[k]);
+        if (place >= plants.size())
             break;
-        if (k + 8 < n && static_cast<size_t>(indeksiBlizu[k + 8]) < rastline.size())
-            __builtin_prefetch(&*rastline[indeksiBlizu[k + 8]]);
+        if (k + 8 < n && static_cast<size_t>(indeksiBlizu[k + 8]) < plants.size())
+            __builtin_prefetch(&*plants[indeksiBlizu[k + 8]]);
         ecosystem::Tocka2i pozicija2d;
-        dolociPozicijoNoveRastline2Dblizu(rastline[mesto]->pozicijaMap2D, pozicija2d);
+        dolociPozicijoNoveRastline2Dblizu(plants[place]->pozicijaMap2D, pozicija2d);
         // Cells beyond the grid edge are refused here already, whatever
         // the plant area says.
         const bool vMrezi = pozicija2d.x >= 0 && pozicija2d.x < terrainData.stTockX && pozicija2d.y >= 0

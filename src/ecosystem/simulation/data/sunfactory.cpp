@@ -81,19 +81,19 @@ void CSunFactory::buildSunniness()
     const int H = terrainData.stTockY;
     // The sun path once, and the highest point of the terrain: a walk that
     // is so far out that even that height would stay below the sun is over.
-    std::vector<vilgo::Tocka> sonce;
+    std::vector<vilgo::Tocka> sunPath;
     for (int i = 0; i < nrSunSamples; ++i)
-        sonce.push_back(getSunPositionAtSample(i));
-    float najvisja = -INFINITY;
+        sunPath.push_back(getSunPositionAtSample(i));
+    float highest = -INFINITY;
     for (int k = 0; k < W * H; ++k)
-        najvisja = std::max(najvisja, terrainData.pTerrainVertexData[k].pos.y);
+        highest = std::max(highest, terrainData.pTerrainVertexData[k].pos.y);
     // Every point on its own: the rows are shared among the threads.
-    parallelFor(static_cast<size_t>(std::max(H, 0)), 4, [&](size_t prva, size_t konec, int) {
-        for (int r = static_cast<int>(prva); r < static_cast<int>(konec); ++r) {
+    parallelFor(static_cast<size_t>(std::max(H, 0)), 4, [&](size_t begin, size_t end, int) {
+        for (int r = static_cast<int>(begin); r < static_cast<int>(end); ++r) {
             for (int c = 0; c < W; ++c) {
                 const int k = r * W + c;
                 terrainData.terrainSunniness[k] =
-                    soncnostTocke(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sonce.data(), najvisja);
+                    pointSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sunPath.data(), highest);
             }
         }
     });
@@ -136,14 +136,14 @@ vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
 float CSunFactory::getPointCumulativeSunniness(const vilgo::Tocka2D& startingLocation,
                                                const vilgo::Tocka& normal) const
 {
-    std::vector<vilgo::Tocka> sonce;
+    std::vector<vilgo::Tocka> sunPath;
     for (int i = 0; i < nrSunSamples; ++i)
-        sonce.push_back(getSunPositionAtSample(i));
-    return soncnostTocke(startingLocation, normal, sonce.data(), INFINITY);
+        sunPath.push_back(getSunPositionAtSample(i));
+    return pointSunniness(startingLocation, normal, sunPath.data(), INFINITY);
 }
 
-float CSunFactory::soncnostTocke(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
-                                 const vilgo::Tocka* sonce, float najvisja) const
+float CSunFactory::pointSunniness(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                                 const vilgo::Tocka* sunPath, float highest) const
 {
     const int n = nrSunSamples;
     if (n <= 0)
@@ -151,13 +151,13 @@ float CSunFactory::soncnostTocke(const vilgo::Tocka2D& startingLocation, const v
     const int m = n - 1;
     float vsota = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const vilgo::Tocka& s = sonce[i];
+        const vilgo::Tocka& s = sunPath[i];
         const float p = getSunPower(getCosineBetweenNormalisedVectors(normal, s));
         double w = 1.0;
         if (m > 0)
             w = i <= m / 2 ? 1.0 + 2.0 * i / m : 3.0 - 2.0 * i / m;
         if (p > 0.0f)
-            vsota += p * w * zavetje(startingLocation, s, najvisja);
+            vsota += p * w * shelter(startingLocation, s, highest);
     }
     return vsota / n;
 }
@@ -175,11 +175,11 @@ float CSunFactory::getSunPower(float cosine) const
 float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& startingLocation,
                                                      const vilgo::Tocka& sunVector) const
 {
-    return zavetje(startingLocation, sunVector, INFINITY);
+    return shelter(startingLocation, sunVector, INFINITY);
 }
 
-float CSunFactory::zavetje(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
-                           float najvisja) const
+float CSunFactory::shelter(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
+                           float highest) const
 {
     // A sun that does not move across the grid (straight overhead) is never
     // hidden by terrain, and the walk towards it would not end.
@@ -199,18 +199,18 @@ float CSunFactory::zavetje(const vilgo::Tocka2D& startingLocation, const vilgo::
     // The most any point ahead can rise: once that is told apart at some
     // distance, so is every point further on. A sun on the horizon is only
     // hidden by a higher point.
-    const double najvecRasti = static_cast<double>(najvisja) - hStart;
-    if (visinaSonca == 0.0f && najvecRasti <= 0.0)
+    const double mostRise = static_cast<double>(highest) - hStart;
+    if (visinaSonca == 0.0f && mostRise <= 0.0)
         return 1.0f;
 
     vilgo::Tocka2D polozaj = startingLocation;
     while (getNextVertex(polozaj, sunVector)) {
         if (meja2 > 0.0) {
-            const double razdalja2Tu = razdalja2(terrainData, startingLocation, polozaj);
-            if (najvecRasti < 0.0 || najvecRasti * najvecRasti < meja2 * razdalja2Tu)
+            const double distance2 = razdalja2(terrainData, startingLocation, polozaj);
+            if (mostRise < 0.0 || mostRise * mostRise < meja2 * distance2)
                 return 1.0f;
             const float dh = visinaNaMrezi(terrainData, polozaj) - hStart;
-            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * razdalja2Tu)
+            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * distance2)
                 continue;
         }
         if (getAngle(startingLocation, polozaj) > visinaSonca)

@@ -50,9 +50,9 @@ private:
     // The two above with the sun path given, and the height no point of
     // the terrain exceeds (infinite when unknown): a walk ends once even
     // that height would stay below the sun.
-    float soncnostTocke(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
-                        const vilgo::Tocka* sonce, float najvisja) const;
-    float zavetje(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector, float najvisja) const;
+    float pointSunniness(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                        const vilgo::Tocka* sunPath, float highest) const;
+    float shelter(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector, float highest) const;
 };
 
 // Elevation angle, in radians, under which the grid position currentLocation

@@ -19,7 +19,7 @@ class BazenRastlin
 {
 public:
     // Slots of the given size, each aligned as the element type asks.
-    BazenRastlin(std::size_t velikostMesta, std::size_t poravnava);
+    BazenRastlin(std::size_t velikostMesta, std::size_t alignment);
     ~BazenRastlin();
 
     BazenRastlin(const BazenRastlin&) = delete;
@@ -32,9 +32,9 @@ public:
     // A number no other pool of the run has, and how many slots this one
     // has handed out and taken back so far: whoever remembers the three
     // knows whether a list over the pool has gained or lost elements since.
-    std::uint64_t serialNumber() const { return serijska; }
-    std::uint64_t slotsTaken() const { return stVzetih; }
-    std::uint64_t slotsReturned() const { return stVrnjenih; }
+    std::uint64_t serialNumber() const { return serial; }
+    std::uint64_t slotsTaken() const { return taken; }
+    std::uint64_t slotsReturned() const { return returned; }
 
 private:
     static const std::size_t mestNaBlok = 8192;
@@ -51,10 +51,10 @@ private:
     std::size_t prvaBeseda = 0;
     // The blocks' start addresses in ascending order, each with its place
     // in bloki, to find the block of a returned slot.
-    std::vector<std::pair<std::uintptr_t, std::size_t>> urejeniBloki;
-    std::uint64_t serijska;
-    std::uint64_t stVzetih = 0;
-    std::uint64_t stVrnjenih = 0;
+    std::vector<std::pair<std::uintptr_t, std::size_t>> sortedBlocks;
+    std::uint64_t serial;
+    std::uint64_t taken = 0;
+    std::uint64_t returned = 0;
 };
 
 // Allocator of a plant list over a BazenRastlin. Single elements of the
