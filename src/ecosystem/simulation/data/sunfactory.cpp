@@ -4,6 +4,7 @@
 #include "ecosystem/simulation/parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -79,21 +80,38 @@ void CSunFactory::buildSunniness()
 {
     const int W = terrainData.stTockX;
     const int H = terrainData.stTockY;
-    // The sun path once, and the highest point of the terrain: a walk that
-    // is so far out that even that height would stay below the sun is over.
+    // The sun path once, and for each of the four directions a walk can
+    // take, the highest point of the terrain from every point on: a walk so
+    // far out that even that height would stay below the sun is over.
     std::vector<vilgo::Tocka> sunPath;
     for (int i = 0; i < nrSunSamples; ++i)
         sunPath.push_back(getSunPositionAtSample(i));
-    float highest = -INFINITY;
-    for (int k = 0; k < W * H; ++k)
-        highest = std::max(highest, terrainData.pTerrainVertexData[k].pos.y);
+    std::array<std::vector<float>, 4> highestAhead;
+    for (int q = 0; q < 4; ++q) {
+        const int dc = q % 2 == 0 ? 1 : -1;
+        const int dr = q / 2 == 0 ? 1 : -1;
+        std::vector<float>& m = highestAhead[q];
+        m.assign(static_cast<size_t>(W) * H, -INFINITY);
+        for (int i = 0; i < H; ++i) {
+            const int r = dr > 0 ? H - 1 - i : i;
+            for (int j = 0; j < W; ++j) {
+                const int c = dc > 0 ? W - 1 - j : j;
+                float h = terrainData.pTerrainVertexData[r * W + c].pos.y;
+                if (c + dc >= 0 && c + dc < W)
+                    h = std::max(h, m[r * W + c + dc]);
+                if (r + dr >= 0 && r + dr < H)
+                    h = std::max(h, m[(r + dr) * W + c]);
+                m[r * W + c] = h;
+            }
+        }
+    }
     // Every point on its own: the rows are shared among the threads.
     parallelFor(static_cast<size_t>(std::max(H, 0)), 4, [&](size_t begin, size_t end, int) {
         for (int r = static_cast<int>(begin); r < static_cast<int>(end); ++r) {
             for (int c = 0; c < W; ++c) {
                 const int k = r * W + c;
                 terrainData.terrainSunniness[k] =
-                    pointSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sunPath.data(), highest);
+                    pointSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sunPath.data(), highestAhead.data());
             }
         }
     });
@@ -139,11 +157,11 @@ float CSunFactory::getPointCumulativeSunniness(const vilgo::Tocka2D& startingLoc
     std::vector<vilgo::Tocka> sunPath;
     for (int i = 0; i < nrSunSamples; ++i)
         sunPath.push_back(getSunPositionAtSample(i));
-    return pointSunniness(startingLocation, normal, sunPath.data(), INFINITY);
+    return pointSunniness(startingLocation, normal, sunPath.data(), nullptr);
 }
 
 float CSunFactory::pointSunniness(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
-                                 const vilgo::Tocka* sunPath, float highest) const
+                                 const vilgo::Tocka* sunPath, const std::vector<float>* highestAhead) const
 {
     const int n = nrSunSamples;
     if (n <= 0)
@@ -157,7 +175,7 @@ float CSunFactory::pointSunniness(const vilgo::Tocka2D& startingLocation, const 
         if (m > 0)
             w = i <= m / 2 ? 1.0 + 2.0 * i / m : 3.0 - 2.0 * i / m;
         if (p > 0.0f)
-            vsota += p * w * shelter(startingLocation, s, highest);
+            vsota += p * w * shelter(startingLocation, s, highestAhead);
     }
     return vsota / n;
 }
@@ -175,11 +193,11 @@ float CSunFactory::getSunPower(float cosine) const
 float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& startingLocation,
                                                      const vilgo::Tocka& sunVector) const
 {
-    return shelter(startingLocation, sunVector, INFINITY);
+    return shelter(startingLocation, sunVector, nullptr);
 }
 
 float CSunFactory::shelter(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
-                           float highest) const
+                           const std::vector<float>* highestAhead) const
 {
     // A sun that does not move across the grid (straight overhead) is never
     // hidden by terrain, and the walk towards it would not end.
@@ -196,19 +214,29 @@ float CSunFactory::shelter(const vilgo::Tocka2D& startingLocation, const vilgo::
     const double mejaTan = visinaSonca > 0.0f ? std::tan(static_cast<double>(visinaSonca)) * (1.0 - 1e-5) : 0.0;
     const double meja2 = mejaTan * mejaTan;
     const float hStart = visinaNaMrezi(terrainData, startingLocation);
-    // The most any point ahead can rise: once that is told apart at some
-    // distance, so is every point further on. A sun on the horizon is only
-    // hidden by a higher point.
-    const double mostRise = static_cast<double>(highest) - hStart;
-    if (visinaSonca == 0.0f && mostRise <= 0.0)
+    // The most any point ahead can rise, from the heights ahead in the
+    // walk's direction: once that is told apart at some distance, so is
+    // every point further on. A sun on the horizon is only hidden by a
+    // higher point.
+    const std::vector<float>* ahead =
+        highestAhead ? &highestAhead[(sunVector.x >= 0.0f ? 0 : 1) + (sunVector.z >= 0.0f ? 0 : 2)] : nullptr;
+    auto mostRise = [&](const vilgo::Tocka2D& p) {
+        const int c = std::clamp(static_cast<int>(p.x), 0, terrainData.stTockX - 1);
+        const int r = std::clamp(static_cast<int>(p.y), 0, terrainData.stTockY - 1);
+        return static_cast<double>((*ahead)[static_cast<size_t>(r) * terrainData.stTockX + c]) - hStart;
+    };
+    if (ahead && visinaSonca == 0.0f && mostRise(startingLocation) <= 0.0)
         return 1.0f;
 
     vilgo::Tocka2D polozaj = startingLocation;
     while (getNextVertex(polozaj, sunVector)) {
         if (meja2 > 0.0) {
             const double distance2 = razdalja2(terrainData, startingLocation, polozaj);
-            if (mostRise < 0.0 || mostRise * mostRise < meja2 * distance2)
-                return 1.0f;
+            if (ahead) {
+                const double rise = mostRise(polozaj);
+                if (rise < 0.0 || rise * rise < meja2 * distance2)
+                    return 1.0f;
+            }
             const float dh = visinaNaMrezi(terrainData, polozaj) - hStart;
             if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * distance2)
                 continue;
