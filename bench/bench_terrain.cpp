@@ -1,3 +1,5 @@
+#include "benchthreads.h"
+
 #include "ecosystem/simulation/data/terraindata.h"
 #include "ecosystem/simulation/data/rainfactory.h"
 #include "ecosystem/simulation/data/sunfactory.h"
@@ -9,6 +11,7 @@
 // model, as at start-up, after a reload and at the first simulation step.
 static void BM_BuildTerrainData(benchmark::State& state)
 {
+    state.counters["threads"] = useBenchThreads();
     ecosystem::data::CTerrainData terrain;
     for (auto _ : state) {
         terrain.buildTerrainData();
@@ -20,6 +23,7 @@ BENCHMARK(BM_BuildTerrainData)->Unit(benchmark::kMillisecond);
 // The sunniness map alone, the costliest of the five.
 static void BM_BuildSunniness(benchmark::State& state)
 {
+    state.counters["threads"] = useBenchThreads();
     ecosystem::data::CTerrainData terrain;
     terrain.buildTerrainData();
     ecosystem::data::CSunFactory sun(terrain);

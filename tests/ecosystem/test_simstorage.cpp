@@ -1,4 +1,7 @@
+#include "simfixture.h"
+
 #include "ecosystem/simulation/entities/bazenrastlin.h"
+#include "ecosystem/simulation/entities/plantorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +14,12 @@ namespace {
 
 using Seznam = std::list<int, AlokatorRastlin<int>>;
 
-std::vector<const int*> naslovi(const Seznam& s)
+// The addresses of a list's elements, in list order.
+template <typename L>
+std::vector<const typename L::value_type*> naslovi(const L& s)
 {
-    std::vector<const int*> v;
-    for (const int& x : s)
+    std::vector<const typename L::value_type*> v;
+    for (const auto& x : s)
         v.push_back(&x);
     return v;
 }
@@ -107,4 +112,110 @@ TEST(PlantStorage, CopiesMovesAndSwapsKeepEveryListWhole)
     b = std::move(a);
     EXPECT_EQ(b.size(), 6u);
     EXPECT_EQ(b.back(), 5);
+}
+
+TEST(PlantStorage, PoolsCountTheSlotsTheyHandOutAndTakeBack)
+{
+    Seznam a;
+    Seznam b;
+    EXPECT_EQ(a.get_allocator().pool(), nullptr);
+    for (int i = 0; i < 6; ++i)
+        a.push_back(i);
+    b.push_back(1);
+    const ecosystem::simulationEntities::BazenRastlin* pool = a.get_allocator().pool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(pool->serialNumber(), b.get_allocator().pool()->serialNumber());
+    a.erase(a.begin());
+    a.pop_back();
+    EXPECT_EQ(pool->slotsTaken(), 6u);
+    EXPECT_EQ(pool->slotsReturned(), 2u);
+    const Seznam c(a);
+    EXPECT_NE(c.get_allocator().pool()->serialNumber(), pool->serialNumber());
+}
+
+namespace {
+
+using ecosystem::simulationEntities::CRastlina;
+using ecosystem::simulationEntities::CVrstaRastlin;
+using ecosystem::simulationEntities::PlantOrder;
+
+std::vector<const CRastlina*> keptOrder(PlantOrder& order, PlantOrder::List& list)
+{
+    std::vector<const CRastlina*> v;
+    for (const PlantOrder::Iterator& it : order.of(list))
+        v.push_back(&*it);
+    return v;
+}
+
+} // namespace
+
+// The order a species keeps of its list is the list's own order after
+// whatever is done to the list, by the simulation or by anyone else.
+TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
+{
+    auto terrain = simtest::nagib();
+    CVrstaRastlin v = simtest::vrsta(terrain.get(), 0);
+    std::vector<std::vector<CRastlina*>> grid(static_cast<size_t>(terrain->stTockX * terrain->stTockY));
+    auto plant = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            const int column = 25 + static_cast<int>(i % 50);
+            v.dodajNovPrimerek(grid.data(), ecosystem::Tocka2i(column, 30), simtest::sredina(*terrain, column, 30));
+        }
+    };
+    PlantOrder::List& list = v.ziviPrimerkiTeVrste;
+    PlantOrder& order = v.plantOrder;
+    auto check = [&](const char* after) {
+        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after;
+        // Asked again without a change, it is the same.
+        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after << ", again";
+    };
+
+    plant(20000);
+    check("made, over more than one block");
+    plant(10);
+    check("new plants appended");
+    list.push_back(list.front());
+    list.push_back(list.front());
+    check("appended by the list itself");
+
+    std::vector<unsigned char> flags(order.of(list).size());
+    for (size_t i = 0; i < flags.size(); ++i)
+        flags[i] = i % 3 == 0 ? 5 : 2;
+    const size_t before = list.size();
+    order.erase(list, flags.data(), 1);
+    EXPECT_EQ(list.size(), before - (before + 2) / 3);
+    check("erased through the order");
+
+    list.erase(std::next(list.begin(), 100));
+    check("erased by the list");
+    list.insert(std::next(list.begin(), 50), list.back());
+    check("inserted in the middle");
+    list.pop_back();
+    list.insert(std::next(list.begin(), 7), list.front());
+    check("one out at the end, one in the middle");
+    const size_t n = list.size();
+    list.clear();
+    plant(n);
+    check("emptied and filled again to the same size");
+
+    PlantOrder::List second(list);
+    list = second;
+    check("assigned a list of the same size");
+    second.push_back(second.front());
+    list = second;
+    check("assigned a longer list");
+    second.pop_front();
+    second.pop_front();
+    list = second;
+    check("assigned a shorter list");
+    PlantOrder::List third(list);
+    third.pop_back();
+    list.swap(third);
+    check("swapped");
+    list = std::move(third);
+    check("moved into");
+
+    // A copied species keeps the order of its own list.
+    CVrstaRastlin copy = v;
+    EXPECT_TRUE(keptOrder(copy.plantOrder, copy.ziviPrimerkiTeVrste) == naslovi(copy.ziviPrimerkiTeVrste));
 }

@@ -2,6 +2,7 @@
 
 #include "ecosystem/simulation/data/ecosystemsimulationfactory.h"
 #include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/simulation/parallel.h"
 #include "ecosystem/simulation/sejaleckjerkolirastlinnateren.h"
 #include "ecosystem/simulation/sejalecrastlinnateren.h"
 
@@ -106,26 +107,49 @@ void CEcosystemSimulation::zrastiVseRastlineInDolociMoci()
 {
     for (CVrstaRastlin& v : rastlinskeVrste) {
         v.komulacijaSemen = 1 / v.stNovihRastlinNaSimulacijskiKorak;
-        for (CRastlina& r : v.ziviPrimerkiTeVrste) {
-            if (r.jeDominirana) {
-                const float prodornost = static_cast<float>(r.prodornost - 1.0);
-                r.prodornost = prodornost < 0.0f ? 0.0f : prodornost;
-            } else {
-                zrastiRastlino(r, v);
+        // Every plant grows on its own, on all threads; what the mature ones
+        // add to the seeds is summed afterwards in list order, as the
+        // rounding of the sum wants.
+        const auto& plants = v.plantOrder.of(v.ziviPrimerkiTeVrste);
+        const size_t n = plants.size();
+        seedShares.resize(n);
+        addsSeeds.resize(n);
+        parallelFor(n, 4096, [&](size_t begin, size_t end, int) {
+            for (size_t i = begin; i < end; ++i) {
+                if (i + 8 < end)
+                    __builtin_prefetch(&*plants[i + 8]);
+                CRastlina& r = *plants[i];
+                bool adds = false;
+                if (r.jeDominirana) {
+                    const float prodornost = static_cast<float>(r.prodornost - 1.0);
+                    r.prodornost = prodornost < 0.0f ? 0.0f : prodornost;
+                } else {
+                    adds = growWithoutSeeds(r, v);
+                    seedShares[i] = r.trenutnaMoc;
+                }
+                addsSeeds[i] = adds;
+                r.trenutnaStarost += 1;
             }
-            r.trenutnaStarost += 1;
-        }
+        });
+        for (size_t i = 0; i < n; ++i)
+            if (addsSeeds[i])
+                v.komulacijaSemen += seedShares[i];
     }
 }
 
 void CEcosystemSimulation::zrastiRastlino(CRastlina& rastlina, CVrstaRastlin& vrsta)
 {
+    if (growWithoutSeeds(rastlina, vrsta))
+        vrsta.komulacijaSemen += rastlina.trenutnaMoc;
+}
+
+bool CEcosystemSimulation::growWithoutSeeds(CRastlina& rastlina, const CVrstaRastlin& vrsta)
+{
     const int starost = rastlina.trenutnaStarost;
     povecajVelikostRastline(rastlina);
     rastlina.trenutniRadij = rastlina.trenutnaVelikost * vrsta.razmerjeMedVelikostjoInRadijemKrosnje;
     dolociMocRastline(rastlina);
-    if (starost >= vrsta.casZrelosti)
-        vrsta.komulacijaSemen += rastlina.trenutnaMoc;
+    return starost >= vrsta.casZrelosti;
 }
 
 void CEcosystemSimulation::povecajVelikostRastline(CRastlina& rastlina)
@@ -153,7 +177,14 @@ float CEcosystemSimulation::izracunajUgodnostPogojev(CRastlina&)
 
 void CEcosystemSimulation::pobijRastline()
 {
-    lifeFactors.pripraviIskanjeSosedov();
+    std::int64_t ns = 0;
+    if (lifeFactors.killAllAtOnce(ns)) {
+        nsPobijanjaDominiranihRastlin += ns;
+        casPobijanjaDominiranihRastlin = static_cast<int>(nsPobijanjaDominiranihRastlin / 1000000);
+        return;
+    }
+    // The lists and the grid disagree: plant after plant, as the rules
+    // are written, with the search copy taken from the grid.
     for (CVrstaRastlin& v : rastlinskeVrste) {
         auto& seznam = v.ziviPrimerkiTeVrste;
         for (auto it = seznam.begin(); it != seznam.end();) {
@@ -200,6 +231,16 @@ void CEcosystemSimulation::saveStatistics(int casOstalo, int casDodajal, int cas
     entitiesStatistics.addLiveSpecies(stevila);
     entitiesStatistics.saveSimulationRutinesTimings(simulationStepNr, casOstalo, casDodajal, casZrastel,
                                                     casPobijal, casPobijanjaDominiranihRastlin);
+}
+
+int CEcosystemSimulation::threadCount()
+{
+    return ecosystem::threadCount();
+}
+
+void CEcosystemSimulation::setThreadCount(int n)
+{
+    ecosystem::setThreadCount(n);
 }
 
 void CEcosystemSimulation::createSeeds()

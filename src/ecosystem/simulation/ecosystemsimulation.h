@@ -85,7 +85,23 @@ public:
 
     static const int steviloTokov = 13;
 
+    // The threads a step (and the building of the terrain's maps) shares
+    // its work among, the calling one included. 0, the default, uses every
+    // core; 1 works on the calling thread alone. The results are the same
+    // whatever the number.
+    static int threadCount();
+    static void setThreadCount(int n);
+
 private:
+    // zrastiRastlino without the seeds: true when the plant is old enough
+    // to add its strength to them.
+    bool growWithoutSeeds(simulationEntities::CRastlina& rastlina, const simulationEntities::CVrstaRastlin& vrsta);
+
+    // Room of the growth: per plant of a species, what it adds to the seeds
+    // and whether it does.
+    std::vector<float> seedShares;
+    std::vector<unsigned char> addsSeeds;
+
     // The thirteen stream states in seed-vector order.
     std::array<std::uint64_t*, steviloTokov> tokovi();
 };

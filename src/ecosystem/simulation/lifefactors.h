@@ -40,13 +40,24 @@ public:
 
     // For one killing pass, in which no plant moves, grows or gains
     // strength: a compact copy of the per-cell grid, each cell's plants
-    // in strips along x and strongest first, so that the competition test
-    // reads only the plants near enough to overlap and strong enough to
+    // in squares and strongest first, so that the competition test reads
+    // only the plants near enough to overlap and strong enough to
     // dominate. Plants that die during the pass must be taken out
     // with odstraniIzIskanja.
     void pripraviIskanjeSosedov();
     void koncajIskanjeSosedov();
     void odstraniIzIskanja(const simulationEntities::CRastlina& rastlina);
+
+    // The whole killing pass at once: every plant of the species' lists, in
+    // their order, is decided exactly as umreSedaj one after the other would
+    // decide it (the same draws in the same order, the same deaths counted,
+    // the same competition seen), and the dead are then taken out of the
+    // lists and the grid. What does not depend on the order is worked out
+    // beforehand on all threads. decidingNs gets the nanoseconds spent
+    // deciding. False when the lists and the grid disagree: nothing has
+    // been decided, and the search copy is left prepared from the grid for
+    // testing the plants one by one.
+    bool killAllAtOnce(std::int64_t& decidingNs);
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
@@ -90,13 +101,39 @@ private:
         float z0;
         float najvecjiRadij;
         float najvecjaUtez;
+        float najmanjsiX;
+        float najvecjiX;
         float najmanjsiZ;
         float najvecjiZ;
+    };
+    // What the killing needs to know of a plant before its turn: the
+    // probability of its death by slope, which of the tests decide without
+    // a draw, and its species (its place in the species vector).
+    struct PlantTest
+    {
+        float slopeDeath;
+        unsigned char flags;
+        unsigned char species;
+    };
+    static constexpr unsigned char diesOfOtherCauses = 1;
+    static constexpr unsigned char outsideHeight = 2;
+    static constexpr unsigned char outsideMoisture = 4;
+    static constexpr unsigned char outsideSun = 8;
+    static constexpr unsigned char outsideWind = 16;
+    // Room of one thread for sorting a cell.
+    struct Scratch
+    {
+        std::vector<int> kvadrati;
+        std::vector<Sosed> razvrsceni;
+        std::vector<const simulationEntities::CRastlina*> keys;
+        std::vector<int> counts;
     };
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
     bool imaDominantnegaSosedaVKopiji(const simulationEntities::CRastlina& rastlina) const;
     static Poizvedba poizvedba(const simulationEntities::CRastlina& rastlina);
+    // The query of the plant at place k of the search copy, in cell i.
+    Poizvedba poizvedba(int k, int i, int sirina) const;
     // Calls najden(neighbour) for each live plant of the search copy that
     // dominates the plant tested, until najden returns true.
     template <typename F>
@@ -105,12 +142,29 @@ private:
     // to sosedje[zacetkiCelic[i + 1]]. From the species' lists in the order
     // of the killing (false when they and the grid disagree), or from the
     // grid.
-    bool kopijaIzSeznamov(int stCelic, int sirina, std::vector<int>& zacetkiCelic);
-    void kopijaIzMreze(int stCelic, std::vector<int>& zacetkiCelic);
-    // The competition tests decided before the killing where they can be.
+    bool kopijaIzSeznamov(const data::CTerrainData& teren);
+    // Prepares the search copy; true when it was taken from the lists.
+    bool prepareCopy();
+    void kopijaIzMreze(int stCelic);
+    // Bounds and squares of cell i, from its plants in sosedje.
+    void sortCell(int i, const data::CTerrainData& teren, Scratch& scratch);
+    // Whether cell i of the copy holds the same plants as the grid.
+    bool cellMatchesGrid(int i, Scratch& scratch) const;
+    // The competition tests decided before the killing where they can be:
+    // for the plant at place red, jeDominantna, niDominantne, or the place
+    // in sosedje of a neighbour that dominates it while it lives.
     void pripraviOdlocitve(const data::CTerrainData& teren);
-    // Called as the killing tests each plant, in the order of the lists.
-    void zacniPreskus(const simulationEntities::CRastlina& rastlina);
+    // The killing in order, from what was prepared: the deaths, and apart
+    // from them the draws of the site and slope tests.
+    void decideDeathsInOrder(const data::CTerrainData& teren);
+    void drawSiteTestsInOrder();
+    // The dead out of the grid and the lists, the rest marked.
+    void removeTheDead(const data::CTerrainData& teren);
+    Scratch& scratchOf(int worker);
+    // Calls f(place, plant, species) for the places first .. last - 1 of
+    // the order of the killing, reading ahead.
+    template <typename F>
+    void forPlantsInOrder(std::size_t first, std::size_t last, F f) const;
     // The strip along one axis of a coordinate x in a cell starting at od,
     // and the square of a position. Plants read from a file may stand
     // outside their cell's square; they go to the first or last strip,
@@ -129,23 +183,25 @@ private:
     static const int stPredalov = stPasov * stPasov;
     bool iskanjePripravljeno = false;
     std::vector<Sosed> sosedje;
+    std::vector<int> zacetkiCelic;
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
-    // Room for sorting one cell into its squares.
-    std::vector<int> kvadrati;
-    std::vector<Sosed> razvrsceni;
+    std::vector<Scratch> scratchRooms;
 
-    // Decisions made in advance: the plants in the order of the killing,
-    // and for each whether it is dominated, is not, or else the place in
-    // sosedje of a neighbour that dominates it while it lives; valid only
-    // while the killing keeps to that order.
+    // By place in the order of the killing: what its test needs,
+    // its place in sosedje, its decision made in advance, and the outcome.
     static constexpr int jeDominantna = -1;
     static constexpr int niDominantne = -2;
-    std::vector<const simulationEntities::CRastlina*> vrstniRed;
+    static constexpr unsigned char dies = 1;
+    static constexpr unsigned char dominated = 2;
+    std::vector<PlantTest> plantTests;
+    std::vector<int> copyPlaces;
     std::vector<int> odlocitve;
-    bool odlocitveVeljajo = false;
-    size_t naslednji = 0;
-    size_t trenutni = 0;
+    std::vector<unsigned char> outcomes;
+    // The plants in that order: each species' list in its order, and where
+    // each species begins.
+    std::vector<const std::vector<simulationEntities::PlantOrder::Iterator>*> orders;
+    std::vector<std::size_t> speciesStarts;
 };
 
 } // namespace ecosystem

@@ -21,12 +21,38 @@ CSejalecRastlinNaTeren::CSejalecRastlinNaTeren(const data::CTerrainData& terrain
 {
 }
 
+namespace {
+
+// Sorts the indices of parent plants, all below n: by counting when there
+// are many, which gives the same order as any sort.
+void sortIndices(std::vector<int>& indices, size_t n)
+{
+    if (indices.size() < 64 || indices.size() * 8 < n) {
+        std::sort(indices.begin(), indices.end());
+        return;
+    }
+    std::vector<int> counts(n, 0);
+    for (int i : indices) {
+        if (i < 0 || static_cast<size_t>(i) >= n) {
+            std::sort(indices.begin(), indices.end());
+            return;
+        }
+        ++counts[static_cast<size_t>(i)];
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = counts[i]; c > 0; --c)
+            indices[k++] = static_cast<int>(i);
+}
+
+} // namespace
+
 void CSejalecRastlinNaTeren::dolociPozicijeRastlin()
 {
     std::vector<int> indeksiBlizu;
     int stKjerkoli = 0;
     kreirajIndekseRastlinBlizu(indeksiBlizu, stKjerkoli);
-    std::sort(indeksiBlizu.begin(), indeksiBlizu.end());
+    sortIndices(indeksiBlizu, vrstaRastlin.ziviPrimerkiTeVrste.size());
     dodajRastlineBlizu(indeksiBlizu);
     sejalecKjerkoliRastlinNaTeren.dodajRastlineKjerkoli(stKjerkoli);
 }
@@ -59,23 +85,29 @@ bool CSejalecRastlinNaTeren::rasteBlizu()
 
 void CSejalecRastlinNaTeren::dodajRastlineBlizu(const std::vector<int>& indeksiBlizu)
 {
-    size_t k = 0;
-    int mesto = 0;
-    for (auto it = vrstaRastlin.ziviPrimerkiTeVrste.begin();
-         it != vrstaRastlin.ziviPrimerkiTeVrste.end() && k < indeksiBlizu.size(); ++it, ++mesto) {
-        for (; k < indeksiBlizu.size() && indeksiBlizu[k] == mesto; ++k) {
-            ecosystem::Tocka2i pozicija2d;
-            dolociPozicijoNoveRastline2Dblizu(it->pozicijaMap2D, pozicija2d);
-            // Cells beyond the grid edge are refused here already, whatever
-            // the plant area says.
-            const bool vMrezi = pozicija2d.x >= 0 && pozicija2d.x < terrainData.stTockX
-                && pozicija2d.y >= 0 && pozicija2d.y < terrainData.stTockY;
-            if (!vMrezi || !terrainData.jeNadVodo(pozicija2d))
-                continue;
-            vilgo::Tocka pozicija3d;
-            terrainData.dolociPozicijoNoveRastline3D(pozicija2d, pozicija3d);
-            dodajRastlinoVSeznama(pozicija2d, pozicija3d);
-        }
+    if (indeksiBlizu.empty())
+        return;
+    // The parents by their place in the list; the indices are sorted, so
+    // the first beyond the list ends the walk.
+    const auto& plants = vrstaRastlin.plantOrder.of(vrstaRastlin.ziviPrimerkiTeVrste);
+    const size_t n = indeksiBlizu.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t place = static_cast<size_t>(indeksiBlizu[k]);
+        if (place >= plants.size())
+            break;
+        if (k + 8 < n && static_cast<size_t>(indeksiBlizu[k + 8]) < plants.size())
+            __builtin_prefetch(&*plants[indeksiBlizu[k + 8]]);
+        ecosystem::Tocka2i pozicija2d;
+        dolociPozicijoNoveRastline2Dblizu(plants[place]->pozicijaMap2D, pozicija2d);
+        // Cells beyond the grid edge are refused here already, whatever
+        // the plant area says.
+        const bool vMrezi = pozicija2d.x >= 0 && pozicija2d.x < terrainData.stTockX && pozicija2d.y >= 0
+            && pozicija2d.y < terrainData.stTockY;
+        if (!vMrezi || !terrainData.jeNadVodo(pozicija2d))
+            continue;
+        vilgo::Tocka pozicija3d;
+        terrainData.dolociPozicijoNoveRastline3D(pozicija2d, pozicija3d);
+        dodajRastlinoVSeznama(pozicija2d, pozicija3d);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "ecosystem/simulation/data/sunfactory.h"
 
 #include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/simulation/parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace ecosystem {
 namespace data {
@@ -77,13 +80,41 @@ void CSunFactory::buildSunniness()
 {
     const int W = terrainData.stTockX;
     const int H = terrainData.stTockY;
-    for (int r = 0; r < H; ++r) {
-        for (int c = 0; c < W; ++c) {
-            const int k = r * W + c;
-            terrainData.terrainSunniness[k] =
-                getPointCumulativeSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k]);
+    // The sun path once, and for each of the four directions a walk can
+    // take, the highest point of the terrain from every point on: a walk so
+    // far out that even that height would stay below the sun is over.
+    std::vector<vilgo::Tocka> sunPath;
+    for (int i = 0; i < nrSunSamples; ++i)
+        sunPath.push_back(getSunPositionAtSample(i));
+    std::array<std::vector<float>, 4> highestAhead;
+    for (int q = 0; q < 4; ++q) {
+        const int dc = q % 2 == 0 ? 1 : -1;
+        const int dr = q / 2 == 0 ? 1 : -1;
+        std::vector<float>& m = highestAhead[q];
+        m.assign(static_cast<size_t>(W) * H, -INFINITY);
+        for (int i = 0; i < H; ++i) {
+            const int r = dr > 0 ? H - 1 - i : i;
+            for (int j = 0; j < W; ++j) {
+                const int c = dc > 0 ? W - 1 - j : j;
+                float h = terrainData.pTerrainVertexData[r * W + c].pos.y;
+                if (c + dc >= 0 && c + dc < W)
+                    h = std::max(h, m[r * W + c + dc]);
+                if (r + dr >= 0 && r + dr < H)
+                    h = std::max(h, m[(r + dr) * W + c]);
+                m[r * W + c] = h;
+            }
         }
     }
+    // Every point on its own: the rows are shared among the threads.
+    parallelFor(static_cast<size_t>(std::max(H, 0)), 4, [&](size_t begin, size_t end, int) {
+        for (int r = static_cast<int>(begin); r < static_cast<int>(end); ++r) {
+            for (int c = 0; c < W; ++c) {
+                const int k = r * W + c;
+                terrainData.terrainSunniness[k] =
+                    pointSunniness(vilgo::Tocka2D(c, r), terrainData.terrainNormals[k], sunPath.data(), highestAhead.data());
+            }
+        }
+    });
 }
 
 vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
@@ -123,19 +154,28 @@ vilgo::Tocka CSunFactory::getSunPositionAtSample(int i) const
 float CSunFactory::getPointCumulativeSunniness(const vilgo::Tocka2D& startingLocation,
                                                const vilgo::Tocka& normal) const
 {
+    std::vector<vilgo::Tocka> sunPath;
+    for (int i = 0; i < nrSunSamples; ++i)
+        sunPath.push_back(getSunPositionAtSample(i));
+    return pointSunniness(startingLocation, normal, sunPath.data(), nullptr);
+}
+
+float CSunFactory::pointSunniness(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                                 const vilgo::Tocka* sunPath, const std::vector<float>* highestAhead) const
+{
     const int n = nrSunSamples;
     if (n <= 0)
         return 0.0f;
     const int m = n - 1;
     float vsota = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const vilgo::Tocka s = getSunPositionAtSample(i);
+        const vilgo::Tocka& s = sunPath[i];
         const float p = getSunPower(getCosineBetweenNormalisedVectors(normal, s));
         double w = 1.0;
         if (m > 0)
             w = i <= m / 2 ? 1.0 + 2.0 * i / m : 3.0 - 2.0 * i / m;
         if (p > 0.0f)
-            vsota += p * w * calculateShelternessBehindTerrain(startingLocation, s);
+            vsota += p * w * shelter(startingLocation, s, highestAhead);
     }
     return vsota / n;
 }
@@ -153,6 +193,12 @@ float CSunFactory::getSunPower(float cosine) const
 float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& startingLocation,
                                                      const vilgo::Tocka& sunVector) const
 {
+    return shelter(startingLocation, sunVector, nullptr);
+}
+
+float CSunFactory::shelter(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
+                           const std::vector<float>* highestAhead) const
+{
     // A sun that does not move across the grid (straight overhead) is never
     // hidden by terrain, and the walk towards it would not end.
     if (std::max(std::fabs(sunVector.x), std::fabs(sunVector.z)) < 1e-3f)
@@ -168,12 +214,31 @@ float CSunFactory::calculateShelternessBehindTerrain(const vilgo::Tocka2D& start
     const double mejaTan = visinaSonca > 0.0f ? std::tan(static_cast<double>(visinaSonca)) * (1.0 - 1e-5) : 0.0;
     const double meja2 = mejaTan * mejaTan;
     const float hStart = visinaNaMrezi(terrainData, startingLocation);
+    // The most any point ahead can rise, from the heights ahead in the
+    // walk's direction: once that is told apart at some distance, so is
+    // every point further on. A sun on the horizon is only hidden by a
+    // higher point.
+    const std::vector<float>* ahead =
+        highestAhead ? &highestAhead[(sunVector.x >= 0.0f ? 0 : 1) + (sunVector.z >= 0.0f ? 0 : 2)] : nullptr;
+    auto mostRise = [&](const vilgo::Tocka2D& p) {
+        const int c = std::clamp(static_cast<int>(p.x), 0, terrainData.stTockX - 1);
+        const int r = std::clamp(static_cast<int>(p.y), 0, terrainData.stTockY - 1);
+        return static_cast<double>((*ahead)[static_cast<size_t>(r) * terrainData.stTockX + c]) - hStart;
+    };
+    if (ahead && visinaSonca == 0.0f && mostRise(startingLocation) <= 0.0)
+        return 1.0f;
 
     vilgo::Tocka2D polozaj = startingLocation;
     while (getNextVertex(polozaj, sunVector)) {
         if (meja2 > 0.0) {
+            const double distance2 = razdalja2(terrainData, startingLocation, polozaj);
+            if (ahead) {
+                const double rise = mostRise(polozaj);
+                if (rise < 0.0 || rise * rise < meja2 * distance2)
+                    return 1.0f;
+            }
             const float dh = visinaNaMrezi(terrainData, polozaj) - hStart;
-            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * razdalja2(terrainData, startingLocation, polozaj))
+            if (dh < 0.0f || static_cast<double>(dh) * dh < meja2 * distance2)
                 continue;
         }
         if (getAngle(startingLocation, polozaj) > visinaSonca)

@@ -4,6 +4,8 @@
 #include "vilgo/tocka.h"
 #include "vilgo/tocka2d.h"
 
+#include <vector>
+
 namespace ecosystem {
 namespace data {
 
@@ -45,6 +47,16 @@ public:
     vilgo::Tocka sunStart;
     vilgo::Tocka sunEnd;
     vilgo::Tocka sunMiddle;
+
+private:
+    // The two above with the sun path given, and for each direction of a
+    // walk (x rising or falling, then z rising or falling) the highest
+    // point of the terrain from each grid point on (null: not known): a
+    // walk ends once even that height would stay below the sun.
+    float pointSunniness(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& normal,
+                         const vilgo::Tocka* sunPath, const std::vector<float>* highestAhead) const;
+    float shelter(const vilgo::Tocka2D& startingLocation, const vilgo::Tocka& sunVector,
+                  const std::vector<float>* highestAhead) const;
 };
 
 // Elevation angle, in radians, under which the grid position currentLocation

@@ -1,5 +1,8 @@
 #include "ecosystem/simulation/entities/bazenrastlin.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace ecosystem {
 namespace simulationEntities {
 
@@ -7,16 +10,19 @@ namespace {
 
 const std::size_t bitovNaBesedo = 64;
 
-// Slots aligned for any element type.
-std::size_t zaokrozi(std::size_t velikost)
+std::atomic<std::uint64_t> lastSerial{0};
+
+std::size_t zaokrozi(std::size_t velikost, std::size_t alignment)
 {
-    const std::size_t p = alignof(std::max_align_t);
+    // Blocks come from operator new, aligned for any fundamental type.
+    const std::size_t p = std::max<std::size_t>(1, std::min(alignment, alignof(std::max_align_t)));
     return (velikost + p - 1) / p * p;
 }
 
 } // namespace
 
-BazenRastlin::BazenRastlin(std::size_t velikostMesta_) : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_))
+BazenRastlin::BazenRastlin(std::size_t velikostMesta_, std::size_t alignment)
+    : velikost(velikostMesta_), korak(zaokrozi(velikostMesta_, alignment)), serial(++lastSerial)
 {
 }
 
@@ -28,8 +34,11 @@ BazenRastlin::~BazenRastlin()
 
 void BazenRastlin::dodajBlok()
 {
-    bloki.push_back(static_cast<char*>(::operator new(mestNaBlok * korak)));
+    char* blok = static_cast<char*>(::operator new(mestNaBlok * korak));
+    bloki.push_back(blok);
     prosta.resize(prosta.size() + mestNaBlok / bitovNaBesedo, ~std::uint64_t(0));
+    const std::pair<std::uintptr_t, std::size_t> entry(reinterpret_cast<std::uintptr_t>(blok), bloki.size() - 1);
+    sortedBlocks.insert(std::upper_bound(sortedBlocks.begin(), sortedBlocks.end(), entry), entry);
 }
 
 void* BazenRastlin::vzemi()
@@ -41,7 +50,13 @@ void* BazenRastlin::vzemi()
     std::uint64_t& beseda = prosta[prvaBeseda];
     const int bit = __builtin_ctzll(beseda);
     beseda &= beseda - 1;
+    ++taken;
     const std::size_t mesto = prvaBeseda * bitovNaBesedo + static_cast<std::size_t>(bit);
+    // The next slot to be handed out is written soon: have it at hand.
+    if (beseda) {
+        const std::size_t next = prvaBeseda * bitovNaBesedo + static_cast<std::size_t>(__builtin_ctzll(beseda));
+        __builtin_prefetch(bloki[next / mestNaBlok] + (next % mestNaBlok) * korak, 1);
+    }
     return bloki[mesto / mestNaBlok] + (mesto % mestNaBlok) * korak;
 }
 
@@ -49,16 +64,20 @@ void BazenRastlin::vrni(void* kazalec)
 {
     const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(kazalec);
     const std::size_t velikostBloka = mestNaBlok * korak;
-    for (std::size_t b = 0; b < bloki.size(); ++b) {
-        const std::uintptr_t zacetek = reinterpret_cast<std::uintptr_t>(bloki[b]);
-        if (p >= zacetek && p - zacetek < velikostBloka) {
-            const std::size_t mesto = b * mestNaBlok + (p - zacetek) / korak;
-            prosta[mesto / bitovNaBesedo] |= std::uint64_t(1) << (mesto % bitovNaBesedo);
-            if (mesto / bitovNaBesedo < prvaBeseda)
-                prvaBeseda = mesto / bitovNaBesedo;
-            return;
-        }
-    }
+    // The last block starting at or below the slot.
+    auto it = std::upper_bound(sortedBlocks.begin(), sortedBlocks.end(),
+                               std::make_pair(p, ~std::size_t(0)));
+    if (it == sortedBlocks.begin())
+        return;
+    --it;
+    const std::uintptr_t zacetek = it->first;
+    if (p - zacetek >= velikostBloka)
+        return;
+    const std::size_t mesto = it->second * mestNaBlok + (p - zacetek) / korak;
+    prosta[mesto / bitovNaBesedo] |= std::uint64_t(1) << (mesto % bitovNaBesedo);
+    if (mesto / bitovNaBesedo < prvaBeseda)
+        prvaBeseda = mesto / bitovNaBesedo;
+    ++returned;
 }
 
 } // namespace simulationEntities

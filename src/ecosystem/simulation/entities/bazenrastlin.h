@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace ecosystem {
@@ -17,7 +18,8 @@ namespace simulationEntities {
 class BazenRastlin
 {
 public:
-    explicit BazenRastlin(std::size_t velikostMesta);
+    // Slots of the given size, each aligned as the element type asks.
+    BazenRastlin(std::size_t velikostMesta, std::size_t alignment);
     ~BazenRastlin();
 
     BazenRastlin(const BazenRastlin&) = delete;
@@ -27,19 +29,32 @@ public:
     void* vzemi();
     void vrni(void* mesto);
 
+    // A number no other pool of the run has, and how many slots this one
+    // has handed out and taken back so far: whoever remembers the three
+    // knows whether a list over the pool has gained or lost elements since.
+    std::uint64_t serialNumber() const { return serial; }
+    std::uint64_t slotsTaken() const { return taken; }
+    std::uint64_t slotsReturned() const { return returned; }
+
 private:
     static const std::size_t mestNaBlok = 8192;
 
     void dodajBlok();
 
     std::size_t velikost;
-    // Distance between slots: the size rounded up for alignment.
+    // Distance between slots: the size rounded up to the alignment.
     std::size_t korak;
     // The blocks, and for every slot a bit that is set while it is free.
     std::vector<char*> bloki;
     std::vector<std::uint64_t> prosta;
     // No free slot lies in a word before this one.
     std::size_t prvaBeseda = 0;
+    // The blocks' start addresses in ascending order, each with its place
+    // in bloki, to find the block of a returned slot.
+    std::vector<std::pair<std::uintptr_t, std::size_t>> sortedBlocks;
+    std::uint64_t serial;
+    std::uint64_t taken = 0;
+    std::uint64_t returned = 0;
 };
 
 // Allocator of a plant list over a BazenRastlin. Single elements of the
@@ -68,7 +83,7 @@ public:
     {
         if (n == 1) {
             if (!*bazen)
-                *bazen = std::make_unique<BazenRastlin>(sizeof(T));
+                *bazen = std::make_unique<BazenRastlin>(sizeof(T), alignof(T));
             if ((*bazen)->velikostMesta() == sizeof(T))
                 return static_cast<T*>((*bazen)->vzemi());
         }
@@ -84,6 +99,9 @@ public:
     }
 
     AlokatorRastlin select_on_container_copy_construction() const { return AlokatorRastlin(); }
+
+    // The pool, once the first element has been made; null before.
+    const BazenRastlin* pool() const { return bazen->get(); }
 
     template <typename U>
     bool operator==(const AlokatorRastlin<U>& drugi) const

@@ -26,8 +26,16 @@ float CPogoj::getFaktorRasti(float pogojTukaj) const
 
 bool CPogoj::umreZaradiNeugodnegaPogoja(std::uint64_t& stream, float pogojTukaj) const
 {
-    if (std::fabs(potreba - pogojTukaj) <= toleriranaSprememba)
-        return false;
+    return jeZunajTolerance(pogojTukaj) && umreZunajTolerance(stream);
+}
+
+bool CPogoj::jeZunajTolerance(float pogojTukaj) const
+{
+    return !(std::fabs(potreba - pogojTukaj) <= toleriranaSprememba);
+}
+
+bool CPogoj::umreZunajTolerance(std::uint64_t& stream) const
+{
     return CRandomGenerator::zgodiSeZVerjetnostjo(verjetnostSmrtiObNeugodnosti, stream);
 }
 

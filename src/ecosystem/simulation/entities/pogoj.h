@@ -22,6 +22,10 @@ public:
     // Whether the condition kills a plant in this step. Draws from the
     // stream only when the value lies outside the tolerance.
     bool umreZaradiNeugodnegaPogoja(std::uint64_t& stream, float pogojTukaj) const;
+    // Its two halves: whether the value lies outside the tolerance, and the
+    // draw that then decides.
+    bool jeZunajTolerance(float pogojTukaj) const;
+    bool umreZunajTolerance(std::uint64_t& stream) const;
 
     float potreba;
     float toleriranaSprememba;

@@ -92,11 +92,5 @@ bool CRastlina::presekaRadijRastline(const CRastlina& drugi) const
     return krosnjiSePrekrivata(pozicija3D, trenutniRadij, drugi.pozicija3D, drugi.trenutniRadij);
 }
 
-bool CRastlina::krosnjiSePrekrivata(const vilgo::Tocka& a, float radijA, const vilgo::Tocka& b, float radijB)
-{
-    const float razdalja = (a - b).dolzina();
-    return radijA + radijB > razdalja;
-}
-
 } // namespace simulationEntities
 } // namespace ecosystem

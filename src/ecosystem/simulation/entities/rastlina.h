@@ -4,6 +4,7 @@
 #include "ecosystem/tocka2i.h"
 #include "vilgo/tocka.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace ecosystem {
@@ -34,8 +35,15 @@ public:
     void dolociProdornostRastline();
     // Whether the two crowns overlap (sum of radii greater than the distance).
     bool presekaRadijRastline(const CRastlina& rastlinaSovraznik) const;
-    // The same test on two crowns given by centre and radius.
-    static bool krosnjiSePrekrivata(const vilgo::Tocka& a, float radijA, const vilgo::Tocka& b, float radijB);
+    // The same test on two crowns given by centre and radius, with the
+    // arithmetic of (a - b).dolzina(), here where the search can inline it.
+    static bool krosnjiSePrekrivata(const vilgo::Tocka& a, float radijA, const vilgo::Tocka& b, float radijB)
+    {
+        const float dx = a.x - b.x;
+        const float dy = a.y - b.y;
+        const float dz = a.z - b.z;
+        return radijA + radijB > std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
 
     CVrstaRastlin* vrstaRastline;
     int id;

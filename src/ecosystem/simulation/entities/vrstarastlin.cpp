@@ -68,6 +68,7 @@ void CVrstaRastlin::dodajNovPrimerek(std::vector<CRastlina*>* rastlinePoTerenu,
                                      const vilgo::Tocka& pozicija3d)
 {
     ziviPrimerkiTeVrste.push_back(CRastlina(*this, pozicija2d, pozicija3d));
+    plantOrder.appended(ziviPrimerkiTeVrste);
     rastlinePoTerenu[pozicija2d.y * terrainData->stTockX + pozicija2d.x].push_back(
         &ziviPrimerkiTeVrste.back());
 }

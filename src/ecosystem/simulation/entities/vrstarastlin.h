@@ -2,6 +2,7 @@
 #define ECOSYSTEM_SIMULATIONENTITIES_VRSTARASTLIN_H
 
 #include "ecosystem/simulation/entities/bazenrastlin.h"
+#include "ecosystem/simulation/entities/plantorder.h"
 #include "ecosystem/simulation/entities/pogoj.h"
 #include "ecosystem/simulation/entities/rastlina.h"
 #include "ecosystem/tocka2i.h"
@@ -64,6 +65,9 @@ public:
     // Its elements are kept together in a pool of the list's own.
     std::list<CRastlina, AlokatorRastlin<CRastlina>> ziviPrimerkiTeVrste;
     statistics::CEntitiesStatistics* entitiesStatistics;
+    // The live plants in list order, for the passes of a step; a copied
+    // species finds its own.
+    PlantOrder plantOrder;
 
     // How many cells around a plant the competition test searches.
     static int maxStKvadratovNajdemRadijSoseda;
