@@ -391,6 +391,10 @@ bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
 
 bool CEcosystemSimulation::loadSimulation(const std::string& filename)
 {
+    // The killing pass keeps room for the plants of the last step: given
+    // back before the file is read, it is made anew for the plants the
+    // next step has.
+    lifeFactors.releaseRoom();
     std::string vsebina;
     const vilgo::ReadResult prebrano = vilgo::readWholeFile(filename, MAX_FILE_SIZE, vsebina);
     if (prebrano == vilgo::ReadResult::tooLarge) {
