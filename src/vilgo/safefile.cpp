@@ -144,47 +144,69 @@ bool writeFileSafely(const std::string& fileName, const char* data, std::size_t 
     return file.write(data, size) && file.commit();
 }
 
-ReadResult readWholeFile(const std::string& fileName, std::size_t limit, std::string& contents)
+LimitedFileReader::LimitedFileReader(const std::string& fileName, std::size_t limit_) : limit(limit_)
 {
-    contents.clear();
     // Not blocking, so that a named pipe without a writer does not wait
     // for one; reads block again as usual.
-    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ReadResult::unreadable;
-    ReadResult result = ReadResult::read;
+    fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
-    const int flags = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        result = ReadResult::unreadable;
+    const int flags = fd < 0 ? -1 : fcntl(fd, F_GETFL);
+    if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || flags < 0
+        || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        state = ReadResult::unreadable;
     else if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit)
-        result = ReadResult::tooLarge;
+        state = ReadResult::tooLarge;
     else if (S_ISREG(st.st_mode))
-        contents.reserve(static_cast<size_t>(st.st_size));
+        sizeReported = static_cast<std::size_t>(st.st_size);
+}
 
-    std::vector<char> buffer(1 << 16);
-    while (result == ReadResult::read) {
+LimitedFileReader::~LimitedFileReader()
+{
+    if (fd >= 0)
+        close(fd);
+}
+
+std::size_t LimitedFileReader::read(char* data, std::size_t size)
+{
+    while (state == ReadResult::read && size > 0) {
         // One byte past the limit tells a file of exactly limit bytes from
         // a longer one.
-        const std::size_t room = limit - std::min(limit, contents.size()) + 1;
-        const ssize_t n = read(fd, buffer.data(), std::min(buffer.size(), room));
+        const std::size_t room = limit - std::min(limit, total) + 1;
+        const ssize_t n = ::read(fd, data, std::min(size, room));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            result = ReadResult::unreadable;
-        else if (n == 0)
-            break;
-        else if (contents.size() + static_cast<size_t>(n) > limit)
-            result = ReadResult::tooLarge;
-        else
-            contents.append(buffer.data(), static_cast<size_t>(n));
+            state = ReadResult::unreadable;
+        else if (total + static_cast<std::size_t>(n) > limit)
+            state = ReadResult::tooLarge;
+        else {
+            total += static_cast<std::size_t>(n);
+            return static_cast<std::size_t>(n);
+        }
     }
-    close(fd);
-    if (result != ReadResult::read) {
+    return 0;
+}
+
+void LimitedFileReader::skipRest()
+{
+    std::vector<char> buffer(1 << 16);
+    while (read(buffer.data(), buffer.size()) > 0) {
+    }
+}
+
+ReadResult readWholeFile(const std::string& fileName, std::size_t limit, std::string& contents)
+{
+    contents.clear();
+    LimitedFileReader file(fileName, limit);
+    contents.reserve(file.reportedSize());
+    std::vector<char> buffer(1 << 16);
+    while (const std::size_t n = file.read(buffer.data(), buffer.size()))
+        contents.append(buffer.data(), n);
+    if (file.result() != ReadResult::read) {
         contents.clear();
         contents.shrink_to_fit();
     }
-    return result;
+    return file.result();
 }
 
 } // namespace vilgo

@@ -53,11 +53,41 @@ bool writeFileSafely(const std::string& fileName, const char* data, std::size_t 
 
 enum class ReadResult { read, unreadable, tooLarge };
 
-// Reads a whole file into contents, but never more than limit bytes,
+// Reads a file piece by piece, but never more than limit bytes of it,
 // whatever size the file reports (a device may report none and never end).
-// A directory or a failed read is unreadable. Opening never waits for a
-// writer (a named pipe without one reads as empty). On any result but
-// read, contents is empty.
+// A directory or a failed read is unreadable, a file that reports or
+// gives more than limit bytes too large. Opening never waits for a writer
+// (a named pipe without one reads as empty).
+class LimitedFileReader
+{
+public:
+    LimitedFileReader(const std::string& fileName, std::size_t limit);
+    ~LimitedFileReader();
+
+    LimitedFileReader(const LimitedFileReader&) = delete;
+    LimitedFileReader& operator=(const LimitedFileReader&) = delete;
+
+    // Up to size bytes more of the file; 0 at its end and once the result
+    // is no longer read.
+    std::size_t read(char* data, std::size_t size);
+    // Reads the rest of the file and drops it, so that the result tells
+    // whether the whole file could be read.
+    void skipRest();
+    // read until something failed (the end of the file is no failure).
+    ReadResult result() const { return state; }
+    // The size a regular file reports; 0 for anything else.
+    std::size_t reportedSize() const { return sizeReported; }
+
+private:
+    int fd = -1;
+    std::size_t limit;
+    std::size_t total = 0;
+    std::size_t sizeReported = 0;
+    ReadResult state = ReadResult::read;
+};
+
+// Reads a whole file into contents through LimitedFileReader. On any
+// result but read, contents is empty.
 ReadResult readWholeFile(const std::string& fileName, std::size_t limit, std::string& contents);
 
 } // namespace vilgo

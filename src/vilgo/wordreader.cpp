@@ -1,6 +1,9 @@
 #include "vilgo/wordreader.h"
 
+#include "vilgo/safefile.h"
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vilgo {
@@ -48,14 +51,24 @@ bool WordReader::readLine(std::string& line)
 
 bool WordReader::nextWord(const char*& b, const char*& e)
 {
-    while (p < end && isSpace(*p))
-        ++p;
-    if (p == end)
+    if (atEnd())
         return false;
+    // The word is read from p on; more text may move it.
+    std::size_t n = 1;
+    for (;;) {
+        while (p + n < end && !isSpace(p[n]))
+            ++n;
+        if (p + n < end)
+            break;
+        const More more = moreText();
+        if (more == More::wordTooLong)
+            return false;
+        if (more == More::none)
+            break;
+    }
     b = p;
-    while (p < end && !isSpace(*p))
-        ++p;
-    e = p;
+    e = p + n;
+    p = e;
     return true;
 }
 
@@ -109,9 +122,31 @@ bool WordReader::readBool(bool& b)
 
 bool WordReader::atEnd()
 {
-    while (p < end && isSpace(*p))
-        ++p;
+    do {
+        while (p < end && isSpace(*p))
+            ++p;
+    } while (p == end && moreText() == More::added);
     return p == end;
+}
+
+FileWordReader::FileWordReader(LimitedFileReader& file_)
+    : WordReader(nullptr, nullptr), file(file_), piece(std::size_t(1) << 16)
+{
+}
+
+WordReader::More FileWordReader::moreText()
+{
+    // The unread text to the front of the piece, the file's next bytes
+    // after it.
+    const std::size_t kept = static_cast<std::size_t>(end - p);
+    if (kept == piece.size())
+        return More::wordTooLong;
+    if (kept > 0)
+        std::memmove(piece.data(), p, kept);
+    const std::size_t added = file.read(piece.data() + kept, piece.size() - kept);
+    p = piece.data();
+    end = p + kept + added;
+    return added > 0 ? More::added : More::none;
 }
 
 } // namespace vilgo

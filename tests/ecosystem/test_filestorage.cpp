@@ -5,6 +5,7 @@
 #include "vilgo/parametrivilgesa.h"
 #include "vilgo/safefile.h"
 #include "vilgo/serializatordelckovvilgesa.h"
+#include "vilgo/wordreader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -330,5 +331,86 @@ TEST(FileReading, TheReadIsBoundedWhateverTheFileReports)
         std::string contents = "before";
         EXPECT_EQ(vilgo::readWholeFile(r.path, 1000, contents), r.result) << r.path;
         EXPECT_EQ(contents.size(), r.size) << r.path;
+    }
+}
+
+// The next word of both readers as a T: read by both or by neither, and
+// the same value.
+template <typename T, typename Read>
+void expectSameWord(vilgo::WordReader& whole, vilgo::FileWordReader& pieces, Read read, const std::string& where)
+{
+    T x {};
+    T y {};
+    const bool a = read(whole, x);
+    EXPECT_EQ(read(pieces, y), a) << where;
+    if (a) {
+        EXPECT_EQ(x, y) << where;
+    }
+}
+
+// A file is read in pieces of 64 KiB: wherever a piece ends, inside a word
+// or a run of white space, the words are those of the whole text.
+TEST(FileReading, WordsReadInPiecesAreTheWordsOfTheWholeText)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/words";
+    const char* const words[] = {"7", "-12", "+3", "0.5", "-1.25e-3", "1e+07", "4294967295", "18446744073709551615",
+                                 "5x", "nan", "+", "1", "0", "0.100000001490116119384765625", "-0"};
+    const char* const spaces[] = {" ", "\t", "\n", "\r\n", "   \t\n  "};
+    std::string body;
+    for (size_t i = 0; body.size() < 150000; ++i)
+        body += std::string(words[i % 15]) + spaces[i / 3 % 5];
+    // Each shift puts the ends of the pieces elsewhere in the text.
+    for (int shift = 0; shift < 48; ++shift) {
+        const std::string text = std::string(shift, ' ') + body;
+        ASSERT_TRUE(writeFile(path, text));
+        vilgo::WordReader whole(text);
+        vilgo::LimitedFileReader file(path, text.size());
+        vilgo::FileWordReader pieces(file);
+        int n = 0;
+        while (!whole.atEnd()) {
+            ASSERT_FALSE(pieces.atEnd()) << shift << ", word " << n;
+            // Each word read as another kind of value.
+            const std::string where = std::to_string(shift) + ", word " + std::to_string(n);
+            switch (n++ % 4) {
+            case 0:
+                expectSameWord<int>(whole, pieces, [](auto& r, int& v) { return r.readInteger(v); }, where);
+                break;
+            case 1:
+                expectSameWord<float>(whole, pieces, [](auto& r, float& v) { return r.readFloat(v); }, where);
+                break;
+            case 2:
+                expectSameWord<double>(whole, pieces, [](auto& r, double& v) { return r.readDouble(v); }, where);
+                break;
+            default:
+                expectSameWord<std::uint64_t>(whole, pieces,
+                                              [](auto& r, std::uint64_t& v) { return r.readInteger(v); }, where);
+            }
+        }
+        EXPECT_TRUE(pieces.atEnd()) << shift;
+        EXPECT_GT(n, 15000);
+        EXPECT_EQ(file.result(), vilgo::ReadResult::read);
+    }
+
+    // A word must fit in a piece: one byte less than 64 KiB is still read,
+    // wherever it starts; a whole piece long, it is no word, nor is any
+    // after it.
+    struct Row {
+        size_t length;
+        bool read;
+    };
+    for (const Row& r : {Row{65535, true}, Row{65536, false}}) {
+        for (const std::string& before : {std::string(), std::string(1000, ' '), std::string(70000, '\n')}) {
+            ASSERT_TRUE(writeFile(path, before + std::string(r.length - 1, '0') + "7 8\n"));
+            vilgo::LimitedFileReader file(path, 1 << 20);
+            vilgo::FileWordReader pieces(file);
+            int x = 0;
+            EXPECT_EQ(pieces.readInteger(x), r.read) << r.length;
+            EXPECT_EQ(x == 7, r.read) << r.length;
+            EXPECT_EQ(pieces.readInteger(x), r.read) << r.length;
+            EXPECT_EQ(x == 8, r.read) << r.length;
+            EXPECT_EQ(pieces.atEnd(), r.read) << r.length;
+        }
     }
 }

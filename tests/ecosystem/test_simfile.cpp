@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ecosystem::CEcosystemSimulation;
 using ecosystem::Tocka2i;
@@ -333,6 +339,59 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
     CaptureStdout();
     EXPECT_TRUE(sim.loadSimulation(pot("dobra.sim")));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 4 plants successfouly loaded\n");
+}
+
+// A file is read once, in pieces: through a pipe that hands it over in
+// pieces of any size, it is taken as from disk, and cut off it is refused.
+TEST_F(SimFile, AFileThatComesThroughAPipeInSmallPiecesIsTakenWhole)
+{
+    CEcosystemSimulation pisec;
+    napolniMalo(pisec, *teren);
+    for (int k = 0; k < 3000; ++k) {
+        const Tocka2i c(k % 100, k / 100);
+        pisec.rastlinskeVrste[k % 2].dodajNovPrimerek(pisec.rastlinePoTerenu, c, simtest::sredina(*teren, c.x, c.y));
+    }
+    const std::string dobra = shrani(pisec, "dobra.sim");
+    ASSERT_GT(dobra.size(), 200000u);
+
+    auto drugiTeren = simtest::nagib();
+    CEcosystemSimulation sim;
+    napolniMalo(sim, *drugiTeren);
+    const std::string prej = shrani(sim, "prej.sim");
+
+    const std::string cev = pot("cev");
+    ASSERT_EQ(mkfifo(cev.c_str(), 0600), 0);
+    // A writer that sends a thousand bytes at a time. Held open for reading
+    // too, the pipe is open before the reader comes and waits for no one.
+    auto poslji = [&](const std::string& besedilo) {
+        const int fd = open(cev.c_str(), O_RDWR);
+        return std::thread([fd, besedilo] {
+            for (size_t i = 0; i < besedilo.size();) {
+                const ssize_t n = write(fd, besedilo.data() + i, std::min<size_t>(1000, besedilo.size() - i));
+                if (n > 0)
+                    i += static_cast<size_t>(n);
+                else if (errno != EINTR)
+                    break;
+            }
+            close(fd);
+        });
+    };
+
+    std::thread pisalec = poslji(dobra.substr(0, dobra.size() - 1000));
+    CaptureStdout();
+    CaptureStderr();
+    EXPECT_FALSE(sim.loadSimulation(cev));
+    pisalec.join();
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_NE(GetCapturedStderr().find("a plant line is missing"), std::string::npos);
+    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+
+    pisalec = poslji(dobra);
+    CaptureStdout();
+    EXPECT_TRUE(sim.loadSimulation(cev));
+    pisalec.join();
+    EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 3004 plants successfouly loaded\n");
+    EXPECT_EQ(shrani(sim, "potem.sim"), dobra);
 }
 
 TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)

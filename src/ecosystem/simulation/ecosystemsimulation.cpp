@@ -320,6 +320,96 @@ void zavrni(const std::string& datoteka, const std::string& razlog)
     std::cerr << "Simulation file " << datoteka << " refused: " << razlog << std::endl;
 }
 
+// A plant line of a simulation file, checked: what the plant takes over.
+struct PlantLine
+{
+    ecosystem::Tocka2i cell;
+    vilgo::Tocka position;
+    int id;
+    int age;
+    float values[10];
+};
+
+// All a simulation file holds, checked.
+struct CheckedFile
+{
+    int step = 0;
+    std::vector<std::vector<PlantLine>> plants;
+    std::vector<float> pending;
+    std::vector<std::uint64_t> seeds;
+    int area[4] = {0, 0, 0, 0};
+};
+
+// The fewest bytes a plant line takes: seventeen numbers of one digit,
+// each with a separator after it.
+const std::size_t SHORTEST_PLANT_LINE = 34;
+
+// Reads the rest of a simulation file whose step number has been read, and
+// checks it whole: why it is refused, or "" when it is sound. A file of
+// fileSize bytes (0: not known) holds no more plants than so many shortest
+// lines fill, so no more room is made for them at once.
+std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTerrainData& teren, size_t stVrst,
+                      size_t fileSize, CheckedFile& file)
+{
+    if (korak < 0)
+        return "the step number is negative";
+    if (korak > MAX_STEP)
+        return "the step number is above " + std::to_string(MAX_STEP);
+    file.step = korak;
+    file.plants.resize(stVrst);
+    size_t room = fileSize / SHORTEST_PLANT_LINE;
+    for (std::vector<PlantLine>& lines : file.plants) {
+        int n = 0;
+        if (!bralnik.readInteger(n) || n < 0)
+            return "a plant count is missing or malformed";
+        const size_t reserved = std::min(static_cast<size_t>(n), room);
+        lines.reserve(reserved);
+        room -= reserved;
+        for (int k = 0; k < n; ++k) {
+            PlantLine l;
+            bool dobro = bralnik.readInteger(l.cell.x) && bralnik.readInteger(l.cell.y)
+                && bralnik.readFloat(l.position.x) && bralnik.readFloat(l.position.y)
+                && bralnik.readFloat(l.position.z) && bralnik.readInteger(l.id) && bralnik.readInteger(l.age);
+            for (float& f : l.values)
+                dobro = dobro && bralnik.readFloat(f);
+            if (!dobro)
+                return "a plant line is missing or malformed";
+            if (l.cell.x < 0 || l.cell.x >= teren.stTockX || l.cell.y < 0 || l.cell.y >= teren.stTockY)
+                return "a plant stands outside the terrain grid";
+            if (l.age > MAX_STEP)
+                return "a plant is older than " + std::to_string(MAX_STEP) + " steps";
+            if (l.values[2] < 0.0f)
+                return "a plant has a negative vigour";
+            lines.push_back(l);
+        }
+    }
+    // Each pending plant is placed at the next step; more than one for
+    // every cell of the whole grid (the largest plant area) is no state a
+    // run reaches (it keeps fewer than one), and would only flood it.
+    const int maxPending = teren.stTockX * teren.stTockY;
+    file.pending.resize(stVrst);
+    for (float& f : file.pending) {
+        if (!bralnik.readFloat(f) || f < 0.0f)
+            return "a count of pending plants is missing or malformed";
+        if (f > maxPending)
+            return "a count of pending plants is above " + std::to_string(maxPending)
+                + ", one for every cell of the terrain grid";
+    }
+    file.seeds.resize(CEcosystemSimulation::steviloTokov);
+    for (std::uint64_t& seed : file.seeds)
+        if (!bralnik.readInteger(seed))
+            return "a random generator state is missing or malformed";
+    for (int& i : file.area) {
+        if (!bralnik.readInteger(i))
+            return "the plant area is missing or malformed";
+        if (i < 0 || i > teren.stTockX || i > teren.stTockY)
+            return "the plant area reaches outside the terrain grid";
+    }
+    if (!bralnik.atEnd())
+        return "there is more after the plant area";
+    return std::string();
+}
+
 } // namespace
 
 bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
@@ -391,24 +481,37 @@ bool CEcosystemSimulation::saveSimulation(const std::string& fileName)
 
 bool CEcosystemSimulation::loadSimulation(const std::string& filename)
 {
-    std::string vsebina;
-    const vilgo::ReadResult prebrano = vilgo::readWholeFile(filename, MAX_FILE_SIZE, vsebina);
-    if (prebrano == vilgo::ReadResult::tooLarge) {
+    // The killing pass keeps room for the plants of the last step: given
+    // back before the file is read, it is made anew for the plants the
+    // next step has.
+    lifeFactors.releaseRoom();
+
+    // The file is read once, and checked whole as it is read into a
+    // compact copy of what it holds (about half the size of its text); only
+    // a sound file is then taken over, from that copy. So a file that
+    // fails, or changes while it is read, changes nothing.
+    vilgo::LimitedFileReader datoteka(filename, MAX_FILE_SIZE);
+    vilgo::FileWordReader bralnik(datoteka);
+    int korak = 0;
+    int stVrst = 0;
+    if (!bralnik.readInteger(korak) || !bralnik.readInteger(stVrst))
+        stVrst = 0;
+    const bool enakeVrste = stVrst == static_cast<int>(rastlinskeVrste.size());
+    CheckedFile preverjena;
+    std::string razlog;
+    if (enakeVrste && terrainData)
+        razlog = checkFile(bralnik, korak, *terrainData, rastlinskeVrste.size(), datoteka.reportedSize(), preverjena);
+    // A file that cannot be read whole is refused for that, whatever its
+    // text, and counts as empty.
+    datoteka.skipRest();
+    if (datoteka.result() == vilgo::ReadResult::tooLarge) {
         zavrni(filename, "it is too large (more than " + std::to_string(MAX_FILE_SIZE) + " bytes)");
         return false;
     }
-    const bool odprta = prebrano == vilgo::ReadResult::read;
-
-    {
-        vilgo::WordReader bralnik(vsebina);
-        int korak = 0;
-        int stVrst = 0;
-        if (!bralnik.readInteger(korak) || !bralnik.readInteger(stVrst))
-            stVrst = 0;
-        if (stVrst != static_cast<int>(rastlinskeVrste.size())) {
-            std::cerr << "Number of species size mismatch!" << std::endl;
-            return false;
-        }
+    const bool odprta = datoteka.result() == vilgo::ReadResult::read;
+    if (odprta ? !enakeVrste : !rastlinskeVrste.empty()) {
+        std::cerr << "Number of species size mismatch!" << std::endl;
+        return false;
     }
     if (!odprta) {
         zavrni(filename, "it cannot be read");
@@ -418,110 +521,44 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
         zavrni(filename, "there is no terrain to place the plants on");
         return false;
     }
-
-    // The file is read twice: the first time only to check it whole, the
-    // second time to take it over. So a file that fails changes nothing,
-    // and no second copy of all its plants is ever held.
-    const data::CTerrainData& teren = *terrainData;
-    int lupa[4] = {0, 0, 0, 0};
-    std::vector<std::uint64_t> seeds(steviloTokov);
-    std::vector<float> prihajajoce(rastlinskeVrste.size());
-    int skupaj = 0;
-    auto beri = [&](bool prevzemi) -> std::string {
-        vilgo::WordReader bralnik(vsebina);
-        int korak = 0;
-        int stVrst = 0;
-        bralnik.readInteger(korak);
-        bralnik.readInteger(stVrst);
-        if (korak < 0)
-            return "the step number is negative";
-        if (korak > MAX_STEP)
-            return "the step number is above " + std::to_string(MAX_STEP);
-        if (prevzemi)
-            simulationStepNr = korak;
-        for (CVrstaRastlin& vrsta : rastlinskeVrste) {
-            int n = 0;
-            if (!bralnik.readInteger(n) || n < 0)
-                return "a plant count is missing or malformed";
-            if (prevzemi)
-                vrsta.ziviPrimerkiTeVrste.clear();
-            for (int k = 0; k < n; ++k) {
-                ecosystem::Tocka2i celica;
-                vilgo::Tocka pozicija;
-                int id = 0;
-                int starost = 0;
-                float v[10];
-                bool dobro = bralnik.readInteger(celica.x) && bralnik.readInteger(celica.y)
-                    && bralnik.readFloat(pozicija.x) && bralnik.readFloat(pozicija.y)
-                    && bralnik.readFloat(pozicija.z) && bralnik.readInteger(id) && bralnik.readInteger(starost);
-                for (float& f : v)
-                    dobro = dobro && bralnik.readFloat(f);
-                if (!dobro)
-                    return "a plant line is missing or malformed";
-                if (celica.x < 0 || celica.x >= teren.stTockX || celica.y < 0 || celica.y >= teren.stTockY)
-                    return "a plant stands outside the terrain grid";
-                if (starost > MAX_STEP)
-                    return "a plant is older than " + std::to_string(MAX_STEP) + " steps";
-                if (v[2] < 0.0f)
-                    return "a plant has a negative vigour";
-                if (!prevzemi)
-                    continue;
-                CRastlina r(vrsta, celica, pozicija);
-                r.id = id;
-                r.trenutnaStarost = starost;
-                r.trenutnaVelikost = v[0];
-                r.trenutniRadij = v[1];
-                r.prodornost = v[2];
-                r.trenutnaMoc = v[3];
-                r.strminaTukaj = v[4];
-                r.vlaznostTukaj = v[5];
-                r.sonceTukaj = v[6];
-                r.veterTukaj = v[7];
-                r.visinaTukajNormNadVodo = v[8];
-                r.umreNaKoraku = v[9];
-                vrsta.ziviPrimerkiTeVrste.push_back(r);
-                ++skupaj;
-            }
-        }
-        // Each pending plant is placed at the next step; more than one for
-        // every cell of the whole grid (the largest plant area) is no state a
-        // run reaches (it keeps fewer than one), and would only flood it.
-        const int maxPending = teren.stTockX * teren.stTockY;
-        for (float& f : prihajajoce) {
-            if (!bralnik.readFloat(f) || f < 0.0f)
-                return "a count of pending plants is missing or malformed";
-            if (f > maxPending)
-                return "a count of pending plants is above " + std::to_string(maxPending)
-                    + ", one for every cell of the terrain grid";
-        }
-        for (std::uint64_t& seed : seeds)
-            if (!bralnik.readInteger(seed))
-                return "a random generator state is missing or malformed";
-        for (int& i : lupa) {
-            if (!bralnik.readInteger(i))
-                return "the plant area is missing or malformed";
-            if (i < 0 || i > teren.stTockX || i > teren.stTockY)
-                return "the plant area reaches outside the terrain grid";
-        }
-        if (!bralnik.atEnd())
-            return "there is more after the plant area";
-        return std::string();
-    };
-    const std::string razlog = beri(false);
     if (!razlog.empty()) {
         zavrni(filename, razlog);
         return false;
     }
-    beri(true);
+
+    simulationStepNr = preverjena.step;
+    int skupaj = 0;
+    for (size_t s = 0; s < rastlinskeVrste.size(); ++s) {
+        CVrstaRastlin& vrsta = rastlinskeVrste[s];
+        vrsta.ziviPrimerkiTeVrste.clear();
+        for (const PlantLine& l : preverjena.plants[s]) {
+            CRastlina r(vrsta, l.cell, l.position);
+            r.id = l.id;
+            r.trenutnaStarost = l.age;
+            r.trenutnaVelikost = l.values[0];
+            r.trenutniRadij = l.values[1];
+            r.prodornost = l.values[2];
+            r.trenutnaMoc = l.values[3];
+            r.strminaTukaj = l.values[4];
+            r.vlaznostTukaj = l.values[5];
+            r.sonceTukaj = l.values[6];
+            r.veterTukaj = l.values[7];
+            r.visinaTukajNormNadVodo = l.values[8];
+            r.umreNaKoraku = l.values[9];
+            vrsta.ziviPrimerkiTeVrste.push_back(r);
+        }
+        skupaj += static_cast<int>(preverjena.plants[s].size());
+        std::vector<PlantLine>().swap(preverjena.plants[s]);
+    }
 
     for (size_t i = 0; i < rastlinskeVrste.size(); ++i)
-        rastlinskeVrste[i].komulacijaPrihajajocihRastlin = prihajajoce[i];
-    setRandomGeneratorSeeds(seeds);
+        rastlinskeVrste[i].komulacijaPrihajajocihRastlin = preverjena.pending[i];
+    setRandomGeneratorSeeds(preverjena.seeds);
 
-    terrainData->lupaXmin = lupa[0];
-    terrainData->lupaXmax = lupa[1];
-    terrainData->lupaYmin = lupa[2];
-    terrainData->lupaYmax = lupa[3];
+    terrainData->lupaXmin = preverjena.area[0];
+    terrainData->lupaXmax = preverjena.area[1];
+    terrainData->lupaYmin = preverjena.area[2];
+    terrainData->lupaYmax = preverjena.area[3];
     terrainData->buildNonwaterIndexes();
 
     const int stCelic = terrainData->stTockX * terrainData->stTockY;

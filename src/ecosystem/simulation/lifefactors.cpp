@@ -581,6 +581,22 @@ bool LifeFactors::killAllAtOnce(std::int64_t& decidingNs)
     return true;
 }
 
+void LifeFactors::releaseRoom()
+{
+    koncajIskanjeSosedov();
+    decltype(sosedje)().swap(sosedje);
+    decltype(zacetkiCelic)().swap(zacetkiCelic);
+    decltype(celice)().swap(celice);
+    decltype(zacetkiPredalov)().swap(zacetkiPredalov);
+    decltype(scratchRooms)().swap(scratchRooms);
+    decltype(plantTests)().swap(plantTests);
+    decltype(copyPlaces)().swap(copyPlaces);
+    decltype(odlocitve)().swap(odlocitve);
+    decltype(outcomes)().swap(outcomes);
+    decltype(orders)().swap(orders);
+    decltype(speciesStarts)().swap(speciesStarts);
+}
+
 void LifeFactors::koncajIskanjeSosedov()
 {
     iskanjePripravljeno = false;

@@ -58,6 +58,9 @@ public:
     // been decided, and the search copy is left prepared from the grid for
     // testing the plants one by one.
     bool killAllAtOnce(std::int64_t& decidingNs);
+    // Gives back the room the killing pass keeps from one step to the next
+    // (about 50 bytes a plant); the next pass makes it anew.
+    void releaseRoom();
 
     std::uint64_t randomSmrtiZaradiDominiranosti;
     std::uint64_t randomSmrtiZaradiNeugodnostiVisine;
