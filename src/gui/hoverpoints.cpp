@@ -141,6 +141,13 @@ bool HoverPoints::eventFilter(QObject* object, QEvent* event)
             if (m_locks.at(index) == 0) {
                 m_locks.remove(index);
                 m_points.remove(index);
+                // A point still held by the left button keeps following the
+                // mouse: its index moves down with the points after the one
+                // removed, and the removed point itself is let go.
+                if (m_currentIndex == index)
+                    m_currentIndex = -1;
+                else if (m_currentIndex > index)
+                    --m_currentIndex;
             }
             firePointChange();
             return true;

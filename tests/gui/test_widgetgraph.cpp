@@ -129,6 +129,37 @@ TEST_F(PaneTest, LockedEndsMoveOnlyAlongTheirEdgeAndCannotBeRemoved)
     EXPECT_EQ(editor()->points().size(), 2);
 }
 
+// Removing a point while another is held by the left button (the right
+// button pressed while the left is down): the held point keeps following the
+// mouse, whether it comes after or before the one removed, and a held point
+// that is itself removed is let go. Any release lets go, as always.
+TEST_F(PaneTest, RemovingAPointWhileAnotherIsHeldKeepsTheHeldOne)
+{
+    const QPolygonF three({QPointF(0, 100), QPointF(150, 150), QPointF(300, 40)});
+    const struct
+    {
+        QPoint held;
+        QPoint movedTo;
+        QPolygonF after;
+    } cases[] = {
+        {QPoint(298, 40), QPoint(200, 120), QPolygonF({QPointF(0, 100), QPointF(300, 120)})},
+        {QPoint(2, 100), QPoint(80, 20), QPolygonF({QPointF(0, 20), QPointF(300, 40)})},
+        {QPoint(150, 150), QPoint(60, 60), QPolygonF({QPointF(0, 100), QPointF(300, 40)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held.x());
+        editor()->setPoints(three);
+        editor()->setPointLock(0, HoverPoints::LockToLeft);
+        editor()->setPointLock(2, HoverPoints::LockToRight);
+        QTest::mousePress(&pane, Qt::LeftButton, {}, c.held);
+        QTest::mousePress(&pane, Qt::RightButton, {}, QPoint(150, 150));
+        QTest::mouseMove(&pane, c.movedTo);
+        EXPECT_EQ(editor()->points(), c.after);
+        QTest::mouseRelease(&pane, Qt::RightButton, {}, c.movedTo);
+        QTest::mouseRelease(&pane, Qt::LeftButton, {}, c.movedTo);
+    }
+}
+
 TEST_F(PaneTest, ReadOnlyEditorOnlyReportsTheMouseWhileAButtonIsHeld)
 {
     editor()->setPointSize(QSizeF(0, 0));
