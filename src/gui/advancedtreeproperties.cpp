@@ -219,18 +219,10 @@ void AdvancedTreeProperties::on_sliderWindSpeedNodirect_valueChanged(int value)
 
 void AdvancedTreeProperties::applyParameters()
 {
-    vilgo::ParametriVilgesa& pd = vilgo->pdPrepared;
-    pd.stVsehZil = editNumberOfStrands->value();
-    pd.dolzinaDebla = editTrinkHeight->value();
-    pd.sirinaSteblaNaZilo = float(editBranchThicknessPerStrand->value());
-    pd.graviCentralizem = editGravicentralism->value();
-    pd.phyllotaxisAngle = editPhyllotaxisAngle->value();
-    pd.tipListov = editLeafType->currentIndex();
-    pd.gostotaListov = editLeafDensity->value();
-    pd.listSize = float(editLeafSize->value());
-    pd.windSpeed = editWindSpeed->value();
-    // The nonuniform wind speed already holds what its handlers stored.
-    *pdUndo = pd;
+    // Every change of a row has already reached the tree through its handler;
+    // reading the spin boxes back would round the rows the user never touched
+    // to what a spin box can show (a wind speed of 1.2345678 to 1.235).
+    *pdUndo = vilgo->pdPrepared;
     emit forceRefresh();
 }
 

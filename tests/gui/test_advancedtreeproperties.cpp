@@ -86,7 +86,10 @@ TEST_F(PropertiesTest, OpeningKeepsValuesTheWidgetsCannotHoldAndSlidersStandAtTh
     EXPECT_EQ(widget<QSlider>("sliderWindSpeedNodirect")->value(), 2500);
     EXPECT_EQ(widget<QComboBox>("editLeafType")->currentIndex(), 0);
 
-    // Cancel changes nothing either.
+    // Apply and then Cancel change nothing either: Apply does not round the
+    // rows nobody touched to what their spin boxes show.
+    QTest::mouseClick(widget<QPushButton>("buttonApply"), Qt::LeftButton);
+    EXPECT_EQ(scalars(pd), scalars(before));
     dialog->reject();
     EXPECT_EQ(scalars(pd), scalars(before));
 }
