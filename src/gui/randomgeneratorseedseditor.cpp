@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 
 namespace gui {
 
@@ -16,8 +17,11 @@ const QColor markColour(255, 200, 200);
 RandomGeneratorSeedsEditor::RandomGeneratorSeedsEditor(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
-    for (QLineEdit* field : seedFields())
+    for (QLineEdit* field : seedFields()) {
+        // Wide enough to show the longest seed (20 digits) whole.
+        field->setMinimumWidth(seedFieldWidth(*field));
         connect(field, &QLineEdit::textChanged, this, [this, field] { updateMark(field); });
+    }
 }
 
 RandomGeneratorSeedsEditor::~RandomGeneratorSeedsEditor() = default;
@@ -37,6 +41,16 @@ std::array<QLineEdit*, RandomGeneratorSeedsEditor::seedCount> RandomGeneratorSee
             randomDeathBecauseOfBadWindiness,
             randomDeathBecauseOfBadSlope,
             randomTimeOfDeath};
+}
+
+int RandomGeneratorSeedsEditor::seedFieldWidth(const QLineEdit& field)
+{
+    // The digits, the text margins and the frame with its inner margin on
+    // either side.
+    const QMargins margins = field.textMargins();
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    return field.fontMetrics().horizontalAdvance(QString(maxSeedDigits, QLatin1Char('9'))) + margins.left()
+        + margins.right() + 2 * frame + 2 * innerMargin;
 }
 
 bool RandomGeneratorSeedsEditor::readSeed(const QString& text, std::uint64_t& seed)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <cstdint>
@@ -188,7 +189,8 @@ TEST_F(SeedsEditorTest, FieldsWithoutAWholeNumberAreMarkedAndKeepTheEditorOpen)
         clickOk(editor);
         EXPECT_TRUE(editor.isVisible());
         EXPECT_TRUE(field(editor, 3)->hasFocus());
-        retype(field(editor, 3), "4");
+        // Spaces around the digits are taken, as a pasted number often has them.
+        retype(field(editor, 3), " 44 ");
         EXPECT_FALSE(isMarked(editor, field(editor, 3)));
 
         retype(field(editor, timeOfDeath), "0");
@@ -197,7 +199,7 @@ TEST_F(SeedsEditorTest, FieldsWithoutAWholeNumberAreMarkedAndKeepTheEditorOpen)
         EXPECT_FALSE(editor.isVisible());
         EXPECT_EQ(editor.result(), QDialog::Accepted);
     });
-    EXPECT_EQ(handedOver, (std::vector<Seeds>{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}}));
+    EXPECT_EQ(handedOver, (std::vector<Seeds>{{1, 2, 3, 44, 5, 6, 7, 8, 9, 10, 11, 12, 0}}));
     EXPECT_EQ(modelSeeds(), handedOver.front());
 }
 
@@ -212,6 +214,13 @@ TEST_F(SeedsEditorTest, SixtyFourBitSeedsRoundTripWhole)
     openEditor([&](RandomGeneratorSeedsEditor& editor) {
         EXPECT_EQ(field(editor, 0)->text(), "18446744073709551615");
         EXPECT_EQ(field(editor, 1)->text(), "12345678901234567890");
+        // Every field is wide enough to show such a seed at once: its digits,
+        // the frame and the line edit's own margin of 2 pixels on either side.
+        const int frame = field(editor, 0)->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QLineEdit* f = field(editor, i);
+            EXPECT_GE(f->width(), f->fontMetrics().horizontalAdvance(f->text()) + 2 * frame + 4) << i;
+        }
         clickOk(editor);
     });
     EXPECT_EQ(handedOver, std::vector<Seeds>{large});
