@@ -3,6 +3,8 @@
 // plant area at once.
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/simulation/data/terraindata.h"
+#include "ecosystem/sporocilo.h"
+#include "gui/ecosystemstatistics.h"
 #include "gui/plantarea.h"
 #include "mainwindow_fixture.h"
 
@@ -216,13 +218,23 @@ TEST(PlantAreaBeforeTheModel, EntriesThatEditTheModelOpenNothingWithoutIt)
         ++dialogs;
         return int(QDialog::Rejected);
     });
+    QStringList messages;
+    ecosystem::nastaviPrikazSporocil(
+        [&](const QString& title, const QString& text) { messages << title + ": " + text; });
+    int plots = -1;
     {
         gui::MainWindow window; // never shown: its view has no GL context yet
         ASSERT_EQ(window.currentModel, nullptr);
         action(window, "actionSet_plant_area")->trigger();
         action(window, "actionEdit_random_generator_seeds")->trigger();
         action(window, "actionAbout")->trigger();
+        // Show statistics has nothing to plot yet: it says so and opens no plot.
+        action(window, "actionShow_statistics")->trigger();
+        plots = int(window.findChildren<gui::EcosystemStatistics*>().size());
     }
+    ecosystem::nastaviPrikazSporocil({});
     gui::setDialogAnswerer({});
     EXPECT_EQ(dialogs, 1); // About needs no model
+    EXPECT_EQ(messages, QStringList{"Error: First run simulation please."});
+    EXPECT_EQ(plots, 0);
 }
