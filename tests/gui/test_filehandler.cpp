@@ -56,11 +56,15 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // The format and size of an image file as a reader finds them.
+// The format read from an image file's content and the size of the image
+// decoded whole (an empty size when it does not decode).
 std::tuple<QByteArray, QSize> formatAndSize(const QString& path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return {reader.format(), reader.size()};
+    const QByteArray format = reader.format();
+    const QImage image = reader.read();
+    return {format, image.size()};
 }
 
 // Files written beyond the given size fail (as on a full disk) while it
