@@ -2,12 +2,14 @@
 // and every view shows it; and a view added later shows its picture.
 #include "ecosystem/render/camera.h"
 #include "gui/navigationhandler.h"
+#include "gui/navigationpanel.h"
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
 #include "mainwindow_fixture.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using ecosystem::render::Camera;
 using gui::OglWidget;
@@ -179,4 +182,83 @@ TEST_F(NavigationWindowTest, TreeEditKeysMoveTheTreeAtOnce)
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FLOAT_EQ(camera()->dol_pomik, -13.0f);
     EXPECT_EQ(lowestDrawnRow(view->grabFrameBuffer()), bottom);
+}
+
+// Every entry of the Navigation menu reaches the handler's command of its own
+// name: from the same start, triggering the entry changes exactly what
+// calling that command does (ecosystem mode, where the thirty commands all
+// differ), and it changes something.
+TEST_F(NavigationWindowTest, EveryEntryReachesTheCommandOfItsName)
+{
+    ASSERT_FALSE(window->currentModel->isSingleRender());
+    gui::actionhandling::NavigationHandler* handler = window->navigationHandler;
+    // What a command can change: the camera and the two velocities; and it
+    // can open a panel.
+    auto state = [&] {
+        const Camera& c = *camera();
+        std::vector<double> s = {c.x_zasuk, c.y_zasuk, c.z_pomik, c.dol_pomik, c.levo_pomik, c.alfa,
+                                 c.beta,    c.gama,    c.x,       c.y,         c.z,          double(c.atSurface),
+                                 double(c.aboveSurface), double(c.shranjeneLokacije.size()),
+                                 double(c.shranjeniZasuki.size()), double(c.currCamera)};
+        for (const vilgo::Tocka& v : {handler->hitrostiPremikaRelative, handler->hitrostiZasuka})
+            s.insert(s.end(), {v.x, v.y, v.z});
+        return s;
+    };
+    auto panels = [&] { return window->findChildren<gui::NavigationPanel*>().size(); };
+    // A camera away from the reset one, at rest.
+    camera()->x += 7;
+    camera()->alfa = 33;
+    Camera start(nullptr, nullptr);
+    auto copyCamera = [](const Camera& from, Camera& to) {
+        for (float Camera::*field : {&Camera::x_zasuk, &Camera::y_zasuk, &Camera::z_pomik, &Camera::dol_pomik,
+                                     &Camera::levo_pomik, &Camera::alfa, &Camera::beta, &Camera::gama, &Camera::x,
+                                     &Camera::y, &Camera::z, &Camera::lx, &Camera::ly, &Camera::lz})
+            to.*field = from.*field;
+        to.atSurface = from.atSurface;
+        to.aboveSurface = from.aboveSurface;
+        to.shranjeneLokacije = from.shranjeneLokacije;
+        to.shranjeniZasuki = from.shranjeniZasuki;
+        to.currCamera = from.currCamera;
+    };
+    copyCamera(*camera(), start);
+    auto restart = [&] {
+        copyCamera(start, *camera());
+        handler->hitrostiPremikaRelative = vilgo::Tocka(0, 0, 0);
+        handler->hitrostiZasuka = vilgo::Tocka(0, 0, 0);
+    };
+    int entries = 0;
+    QMenu* menu = window->findChild<QMenu*>("menuNavigation");
+    ASSERT_NE(menu, nullptr);
+    // The entries of the menu and of its submenus.
+    std::vector<QAction*> entriesOfMenu;
+    std::function<void(QMenu*)> collect = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                collect(a->menu());
+            else if (!a->isSeparator())
+                entriesOfMenu.push_back(a);
+        }
+    };
+    collect(menu);
+    for (QAction* entry : entriesOfMenu) {
+        const QByteArray name = entry->objectName().toLatin1();
+        SCOPED_TRACE(name.constData());
+        ++entries;
+        restart();
+        const std::vector<double> before = state();
+        auto panelsBefore = panels();
+        entry->trigger();
+        const std::vector<double> byEntry = state();
+        const auto panelsByEntry = panels() - panelsBefore;
+
+        restart();
+        panelsBefore = panels();
+        ASSERT_TRUE(QMetaObject::invokeMethod(handler, name.constData(), Qt::DirectConnection));
+        EXPECT_EQ(state(), byEntry);
+        EXPECT_EQ(panels() - panelsBefore, panelsByEntry);
+        EXPECT_TRUE(byEntry != before || panelsByEntry > 0);
+    }
+    EXPECT_EQ(entries, 30);
+    restart();
+    qDeleteAll(window->findChildren<gui::NavigationPanel*>());
 }
