@@ -196,7 +196,9 @@ protected:
             std::string path = old;
             if (!writeFile(old, OLD_CONTENTS))
                 return "the old file could not be made";
+            // The old file's mode whatever the umask of the run.
             mode_t mode = 0644;
+            chmod(old.c_str(), mode);
             switch (c.storage) {
             case Storage::sizeLimit: {
                 std::signal(SIGXFSZ, SIG_IGN);

@@ -292,7 +292,7 @@ TEST_F(FuzzReaders, ElevationModel)
     int accepted = 0;
     auto fuzz = [&]() -> std::string {
         Mutator m(1014);
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             FUZZ_CHECK(simtest::writeFile(path("fuzz.dmr"), m.mutate(good)), "not written");
             const PosnetekTerena before(terrain);
             messages.sporocila.clear();
@@ -312,8 +312,8 @@ TEST_F(FuzzReaders, ElevationModel)
         return std::string();
     };
     EXPECT_EQ(fuzz(), "");
-    EXPECT_GT(accepted, 20);
-    EXPECT_LT(accepted, 390);
+    EXPECT_GT(accepted, 100);
+    EXPECT_LT(accepted, 1950);
 }
 
 TEST_F(FuzzReaders, SimulationFile)
