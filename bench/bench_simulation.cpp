@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -31,82 +33,97 @@
 
 namespace {
 
-struct Rastisce
+struct GrownSimulation
 {
-    Rastisce()
+    GrownSimulation()
     {
         ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
         threads = useBenchThreads();
-        teren = std::make_unique<ecosystem::data::CTerrainData>();
+        terrain = std::make_unique<ecosystem::data::CTerrainData>();
         sim = std::make_unique<ecosystem::CEcosystemSimulation>();
-        sim->setTerrainData(*teren);
+        sim->setTerrainData(*terrain);
     }
 
-    int zivih() const { return sim->getEntitiesStatistics()->stTrenutnoZivih; }
+    int livePlants() const { return sim->getEntitiesStatistics()->stTrenutnoZivih; }
 
     // The saved state with at least n live plants, grown on demand.
-    std::string stanje(int n)
+    std::string savedStateWith(int n)
     {
-        auto it = posnetki.find(n);
-        if (it != posnetki.end())
+        auto it = savedStates.find(n);
+        if (it != savedStates.end())
             return it->second;
-        while (zivih() < n)
+        while (livePlants() < n)
             sim->simulateNextStep();
-        const std::string pot = QDir(mapa.path()).filePath(QString::number(n) + ".sim").toStdString();
-        tiho([&] { sim->saveSimulation(pot); });
-        posnetki[n] = pot;
-        return pot;
+        const std::string path = QDir(folder.path()).filePath(QString::number(n) + ".sim").toStdString();
+        quietly([&] { sim->saveSimulation(path); });
+        savedStates[n] = path;
+        return path;
     }
 
     template <typename F>
-    static void tiho(F f)
+    static void quietly(F f)
     {
-        std::ostringstream nikamor;
-        std::streambuf* prej = std::cout.rdbuf(nikamor.rdbuf());
+        std::ostringstream discard;
+        std::streambuf* previous = std::cout.rdbuf(discard.rdbuf());
         f();
-        std::cout.rdbuf(prej);
+        std::cout.rdbuf(previous);
     }
 
     int threads = 1;
-    QTemporaryDir mapa;
-    std::unique_ptr<ecosystem::data::CTerrainData> teren;
+    QTemporaryDir folder;
+    std::unique_ptr<ecosystem::data::CTerrainData> terrain;
     std::unique_ptr<ecosystem::CEcosystemSimulation> sim;
-    std::map<int, std::string> posnetki;
+    std::map<int, std::string> savedStates;
 };
 
-Rastisce& rastisce()
+GrownSimulation& grownSimulation()
 {
-    static Rastisce r;
+    static GrownSimulation r;
     return r;
 }
 
-double najvecjiPomnilnikMB()
+double peakMemoryMB()
 {
     rusage r {};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss / 1024.0;
 }
 
+// Adds the phase times (in ms) of a step's log line to the sums: adding
+// the seedlings, growing, killing, and of the killing the deciding of the
+// competition tests.
+void addPhaseTimes(const std::string& logLine, std::map<std::string, double>& sums)
+{
+    const std::pair<const char*, const char*> fields[] = {
+        {"time(dodaj)=", "add"}, {"time(zrasti)=", "grow"}, {"time(pobij)=", "kill"},
+        {"time(pobij_dominir)=", "kill_decide"}};
+    for (const auto& [field, name] : fields) {
+        const std::size_t at = logLine.find(field);
+        if (at != std::string::npos)
+            sums[name] += std::atof(logLine.c_str() + at + std::strlen(field));
+    }
+}
+
 } // namespace
 
 static void BM_SimulationStep(benchmark::State& state)
 {
-    Rastisce& r = rastisce();
-    const std::string pot = r.stanje(static_cast<int>(state.range(0)));
-    double sekund = 0;
-    double rastlin = 0;
+    GrownSimulation& r = grownSimulation();
+    const std::string path = r.savedStateWith(static_cast<int>(state.range(0)));
+    double seconds = 0;
+    double plants = 0;
     for (auto _ : state) {
-        Rastisce::tiho([&] { r.sim->loadSimulation(pot); });
-        rastlin = r.zivih();
-        const auto zacetek = std::chrono::steady_clock::now();
+        GrownSimulation::quietly([&] { r.sim->loadSimulation(path); });
+        plants = r.livePlants();
+        const auto start = std::chrono::steady_clock::now();
         r.sim->simulateNextStep();
-        const std::chrono::duration<double> cas = std::chrono::steady_clock::now() - zacetek;
-        state.SetIterationTime(cas.count());
-        sekund += cas.count();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        seconds += took.count();
     }
-    state.counters["plants"] = rastlin;
-    state.counters["us_per_plant_step"] = sekund / state.iterations() / rastlin * 1e6;
-    state.counters["peak_MB"] = najvecjiPomnilnikMB();
+    state.counters["plants"] = plants;
+    state.counters["us_per_plant_step"] = seconds / state.iterations() / plants * 1e6;
+    state.counters["peak_MB"] = peakMemoryMB();
     state.counters["threads"] = r.threads;
 }
 BENCHMARK(BM_SimulationStep)->Arg(10000)->Arg(100000)->Arg(500000)->Arg(700000)->UseManualTime()
@@ -125,27 +142,33 @@ static void BM_SimulationRun(benchmark::State& state)
     double plantSteps = 0;
     double plants = 0;
     int threads = 1;
+    std::map<std::string, double> phases;
     for (auto _ : state) {
-        Rastisce r;
+        GrownSimulation r;
         threads = r.threads;
         seconds = 0;
         plantSteps = 0;
+        phases = {};
         for (int step = 1; step <= lastStep; ++step) {
-            const double before = r.zivih();
+            const double before = r.livePlants();
             const auto start = std::chrono::steady_clock::now();
-            r.sim->simulateNextStep();
+            GrownSimulation::quietly([&] { r.sim->simulateNextStep(); });
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             if (step >= firstTimed) {
                 seconds += took.count();
                 plantSteps += before;
+                addPhaseTimes(r.sim->getEntitiesStatistics()->getLogText(), phases);
             }
         }
-        plants = r.zivih();
+        plants = r.livePlants();
         state.SetIterationTime(seconds);
     }
     state.counters["plants"] = plants;
     state.counters["us_per_plant_step"] = seconds / plantSteps * 1e6;
-    state.counters["peak_MB"] = najvecjiPomnilnikMB();
+    state.counters["peak_MB"] = peakMemoryMB();
     state.counters["threads"] = threads;
+    const double timedSteps = lastStep - firstTimed + 1;
+    for (const auto& [name, milliseconds] : phases)
+        state.counters[name + "_ms"] = milliseconds / timedSteps;
 }
 BENCHMARK(BM_SimulationRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

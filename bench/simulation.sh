@@ -2,20 +2,19 @@
 # The simulation's speed and memory in one go: the step at 10k, 100k, 500k
 # and 700k plants, each size in a process of its own (so that its peak
 # memory is that size's), the real run of 200 steps and the building of the
-# terrain maps, on one thread and then on every core. The machine's load is
+# terrain maps (the real run with the average time of each phase of its
+# steps), on one thread and then on every core. The machine's load is
 # printed before and after; numbers are only comparable on a quiet machine.
 #   bench/simulation.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=${1:-build}/bench/gorvani_bench
-xvfb=()
-if [ -z "${DISPLAY:-}" ]; then
-    xvfb=(xvfb-run -a)
-fi
+# These benchmarks draw nothing, so they need no display.
+export QT_QPA_PLATFORM=offscreen
 
 # run THREADS FILTER: one benchmark process, its result lines only.
 run() {
-    GORVANI_BENCH_THREADS=$1 "${xvfb[@]}" "$bench" --benchmark_filter="$2" 2>/dev/null | grep '^BM_'
+    GORVANI_BENCH_THREADS=$1 "$bench" --benchmark_filter="$2" 2>/dev/null | grep '^BM_'
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
