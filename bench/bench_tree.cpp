@@ -18,20 +18,20 @@
 
 namespace {
 
-struct Okolje
+struct Environment
 {
     OffscreenGl gl{512, 512};
-    GLuint teksture[2] = {0, 0};
+    GLuint textures[2] = {0, 0};
 
-    Okolje()
+    Environment()
     {
-        glGenTextures(2, teksture);
-        std::vector<unsigned char> slika(64 * 64 * 4);
+        glGenTextures(2, textures);
+        std::vector<unsigned char> image(64 * 64 * 4);
         for (int i = 0; i < 2; ++i) {
-            for (size_t k = 0; k < slika.size(); ++k)
-                slika[k] = static_cast<unsigned char>((k * (i + 3)) % 251);
-            glBindTexture(GL_TEXTURE_2D, teksture[i]);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, slika.data());
+            for (size_t k = 0; k < image.size(); ++k)
+                image[k] = static_cast<unsigned char>((k * (i + 3)) % 251);
+            glBindTexture(GL_TEXTURE_2D, textures[i]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
         }
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -42,35 +42,35 @@ struct Okolje
 
 // Made once and never destroyed: the context must not outlive the
 // application object, which goes first at exit.
-Okolje& okolje()
+Environment& environment()
 {
-    static Okolje* o = new Okolje;
+    static Environment* o = new Environment;
     o->gl.makeCurrent();
     return *o;
 }
 
 // Where the exports go; removed at exit.
-QString izvoznaDatoteka(const char* ime)
+QString exportFile(const char* name)
 {
-    static QTemporaryDir mapa;
-    return mapa.filePath(ime);
+    static QTemporaryDir folder;
+    return folder.filePath(name);
 }
 
-std::unique_ptr<vilgo::Vilgo> novoDrevo(bool visoka)
+std::unique_ptr<vilgo::Vilgo> newTree(bool high)
 {
-    Okolje& o = okolje();
+    Environment& o = environment();
     auto v = std::make_unique<vilgo::Vilgo>();
     v->createKvadraticnePloskve();
-    v->pogled.textureNames[0] = o.teksture[0];
-    v->pogled.textureNames[1] = o.teksture[1];
+    v->pogled.textureNames[0] = o.textures[0];
+    v->pogled.textureNames[1] = o.textures[1];
     v->reloadIdTextures(true, true);
-    v->pogled.highQualityRendering = visoka;
+    v->pogled.highQualityRendering = high;
     return v;
 }
 
 // One frame as the program draws it: centred at full detail, or at a level
 // of detail at a plant's place.
-void okvir(vilgo::Vilgo& v, int lod)
+void frame(vilgo::Vilgo& v, int lod)
 {
     if (lod == 0) {
         v.drawSingleTreeCentered(-5, 0, -20, 0, 0);
@@ -83,21 +83,21 @@ void okvir(vilgo::Vilgo& v, int lod)
     }
 }
 
-std::vector<Zapis> izvozi(vilgo::Vilgo& v, int lod)
+std::vector<Record> exportRecords(vilgo::Vilgo& v, int lod)
 {
-    const std::string ime = izvoznaDatoteka("okvir.crs").toStdString();
-    v.markSerializingToFile(ime);
-    okvir(v, lod);
-    return preberiCrs(ime);
+    const std::string name = exportFile("okvir.crs").toStdString();
+    v.markSerializingToFile(name);
+    frame(v, lod);
+    return readCrs(name);
 }
 
-void stevci(benchmark::State& state, const std::vector<Zapis>& z)
+void counters(benchmark::State& state, const std::vector<Record>& z)
 {
-    state.counters["segments"] = prestej(z, 'B');
-    state.counters["leaves"] = prestej(z, 'L');
+    state.counters["segments"] = count(z, 'B');
+    state.counters["leaves"] = count(z, 'L');
     size_t quads = 0;
-    for (const Zapis& r : z)
-        quads += r.tocke.size() / 4;
+    for (const Record& r : z)
+        quads += r.points.size() / 4;
     state.counters["quads"] = static_cast<double>(quads);
 }
 
@@ -105,10 +105,10 @@ void stevci(benchmark::State& state, const std::vector<Zapis>& z)
 void BM_TreeFrame(benchmark::State& state)
 {
     const int lod = static_cast<int>(state.range(0));
-    auto v = novoDrevo(state.range(1) != 0);
-    stevci(state, izvozi(*v, lod));
+    auto v = newTree(state.range(1) != 0);
+    counters(state, exportRecords(*v, lod));
     for (auto _ : state) {
-        okvir(*v, lod);
+        frame(*v, lod);
         glFinish();
     }
 }
@@ -116,13 +116,13 @@ BENCHMARK(BM_TreeFrame)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Unit(benchmar
 
 void BM_TreeFrameExport(benchmark::State& state)
 {
-    auto v = novoDrevo(state.range(1) != 0);
+    auto v = newTree(state.range(1) != 0);
     const int lod = static_cast<int>(state.range(0));
-    const std::string ime = izvoznaDatoteka("izvoz.crs").toStdString();
-    stevci(state, izvozi(*v, lod));
+    const std::string name = exportFile("izvoz.crs").toStdString();
+    counters(state, exportRecords(*v, lod));
     for (auto _ : state) {
-        v->markSerializingToFile(ime);
-        okvir(*v, lod);
+        v->markSerializingToFile(name);
+        frame(*v, lod);
         glFinish();
     }
 }
@@ -133,19 +133,19 @@ BENCHMARK(BM_TreeFrameExport)->Args({0, 0})->Unit(benchmark::kMillisecond);
 void BM_TreeReplay(benchmark::State& state)
 {
     const int lod = static_cast<int>(state.range(0));
-    auto v = novoDrevo(state.range(1) != 0);
-    const std::vector<Zapis> z = izvozi(*v, lod);
-    stevci(state, z);
-    std::vector<float> oglisca;
-    for (const Zapis& r : z)
-        for (const vilgo::Tocka& t : r.tocke) {
-            oglisca.push_back(t.x);
-            oglisca.push_back(t.y);
-            oglisca.push_back(t.z);
+    auto v = newTree(state.range(1) != 0);
+    const std::vector<Record> z = exportRecords(*v, lod);
+    counters(state, z);
+    std::vector<float> vertices;
+    for (const Record& r : z)
+        for (const vilgo::Tocka& t : r.points) {
+            vertices.push_back(t.x);
+            vertices.push_back(t.y);
+            vertices.push_back(t.z);
         }
-    okvir(*v, lod); // leaves the frame's drawing state in force
-    glBindTexture(GL_TEXTURE_2D, okolje().teksture[0]);
-    const size_t n = oglisca.size() / 3;
+    frame(*v, lod); // leaves the frame's drawing state in force
+    glBindTexture(GL_TEXTURE_2D, environment().textures[0]);
+    const size_t n = vertices.size() / 3;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
@@ -153,7 +153,7 @@ void BM_TreeReplay(benchmark::State& state)
         glColor3f(1, 1, 1);
         glBegin(GL_QUADS);
         for (size_t i = 0; i < n; ++i)
-            glVertex3fv(&oglisca[3 * i]);
+            glVertex3fv(&vertices[3 * i]);
         glEnd();
         glFinish();
     }
@@ -166,20 +166,20 @@ BENCHMARK(BM_TreeReplay)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Unit(benchma
 void BM_TreeReplayPerRecord(benchmark::State& state)
 {
     const int lod = static_cast<int>(state.range(0));
-    auto v = novoDrevo(state.range(1) != 0);
-    const std::vector<Zapis> z = izvozi(*v, lod);
-    stevci(state, z);
-    okvir(*v, lod);
-    glBindTexture(GL_TEXTURE_2D, okolje().teksture[0]);
+    auto v = newTree(state.range(1) != 0);
+    const std::vector<Record> z = exportRecords(*v, lod);
+    counters(state, z);
+    frame(*v, lod);
+    glBindTexture(GL_TEXTURE_2D, environment().textures[0]);
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         glTranslatef(0, -5, -20);
         glColor3f(1, 1, 1);
-        for (const Zapis& r : z) {
+        for (const Record& r : z) {
             glPushMatrix();
             glBegin(GL_QUADS);
-            for (const vilgo::Tocka& t : r.tocke)
+            for (const vilgo::Tocka& t : r.points)
                 glVertex3f(t.x, t.y, t.z);
             glEnd();
             glPopMatrix();
@@ -196,17 +196,17 @@ BENCHMARK(BM_TreeReplayPerRecord)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Uni
 void BM_TreeListReplay(benchmark::State& state)
 {
     const int lod = static_cast<int>(state.range(0));
-    auto v = novoDrevo(state.range(1) != 0);
-    stevci(state, izvozi(*v, lod));
-    const GLuint seznam = glGenLists(1);
-    glNewList(seznam, GL_COMPILE_AND_EXECUTE);
-    okvir(*v, lod);
+    auto v = newTree(state.range(1) != 0);
+    counters(state, exportRecords(*v, lod));
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE_AND_EXECUTE);
+    frame(*v, lod);
     glEndList();
     for (auto _ : state) {
-        glCallList(seznam);
+        glCallList(list);
         glFinish();
     }
-    glDeleteLists(seznam, 1);
+    glDeleteLists(list, 1);
 }
 BENCHMARK(BM_TreeListReplay)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Unit(benchmark::kMillisecond);
 

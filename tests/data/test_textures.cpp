@@ -14,34 +14,34 @@
 
 namespace {
 
-QImage nalozi(const char* ime)
+QImage load(const char* name)
 {
-    const QString pot = QStringLiteral(":/gui/textures/") + QString::fromLatin1(ime);
-    return QImage(pot).convertToFormat(QImage::Format_RGB32);
+    const QString path = QStringLiteral(":/gui/textures/") + QString::fromLatin1(name);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
-bool potencaDvojke(int n)
+bool powerOfTwo(int n)
 {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-const char* const vseSlike[] = {"bark.jpg", "leaf.png", "detail.png", "sky_n.png", "sky_s.png",
+const char* const allImages[] = {"bark.jpg", "leaf.png", "detail.png", "sky_n.png", "sky_s.png",
                                 "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"};
 
 TEST(Textures, EverySmallImageLoadsWithPowerOfTwoSides)
 {
-    for (const char* ime : vseSlike) {
-        SCOPED_TRACE(ime);
-        const QImage slika = nalozi(ime);
-        ASSERT_FALSE(slika.isNull());
-        EXPECT_LE(QFile(QStringLiteral(":/gui/textures/") + QString::fromLatin1(ime)).size(), 300 * 1024);
-        EXPECT_TRUE(potencaDvojke(slika.width())) << slika.width();
-        EXPECT_TRUE(potencaDvojke(slika.height())) << slika.height();
+    for (const char* name : allImages) {
+        SCOPED_TRACE(name);
+        const QImage image = load(name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_LE(QFile(QStringLiteral(":/gui/textures/") + QString::fromLatin1(name)).size(), 300 * 1024);
+        EXPECT_TRUE(powerOfTwo(image.width())) << image.width();
+        EXPECT_TRUE(powerOfTwo(image.height())) << image.height();
     }
     // The sky box insets its texture coordinates by 1/512.
-    for (const char* ime : {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"}) {
-        SCOPED_TRACE(ime);
-        EXPECT_EQ(nalozi(ime).size(), QSize(512, 512));
+    for (const char* name : {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(load(name).size(), QSize(512, 512));
     }
 }
 
@@ -51,73 +51,73 @@ TEST(Textures, EverySmallImageLoadsWithPowerOfTwoSides)
 // no pale fringe along the outline.
 TEST(Textures, LeafOnPureWhiteWithoutPaleFringe)
 {
-    const QImage slika = nalozi("leaf.png");
-    ASSERT_FALSE(slika.isNull());
-    const int w = slika.width(), h = slika.height();
-    int listnih = 0, zunajRomba = 0, bledih = 0;
+    const QImage image = load("leaf.png");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    int leafy = 0, outsideDiamond = 0, pale = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const QRgb p = slika.pixel(x, y);
+            const QRgb p = image.pixel(x, y);
             if (p == qRgb(255, 255, 255))
                 continue;
-            ++listnih;
+            ++leafy;
             // A leaf colour mixed with a fifth of white or more.
             if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 120)
-                ++bledih;
+                ++pale;
             // The leaf quad shows only the diamond whose corners are the
             // midpoints of the image edges.
             const double dx = std::abs((x + 0.5) / w - 0.5), dy = std::abs((y + 0.5) / h - 0.5);
             if (dx + dy > 0.5)
-                ++zunajRomba;
+                ++outsideDiamond;
         }
-    EXPECT_EQ(bledih, 0);
-    EXPECT_EQ(zunajRomba, 0);
+    EXPECT_EQ(pale, 0);
+    EXPECT_EQ(outsideDiamond, 0);
     // A leaf of sensible size: neither a speck nor the whole diamond.
-    EXPECT_GT(listnih, w * h / 10);
-    EXPECT_LT(listnih, w * h / 2);
+    EXPECT_GT(leafy, w * h / 10);
+    EXPECT_LT(leafy, w * h / 2);
     // The stem starts at the top centre, where the leaf hangs from its twig.
-    EXPECT_NE(slika.pixel(w / 2, 3), qRgb(255, 255, 255));
-    EXPECT_GT(qGreen(slika.pixel(w / 2, h / 2)), qRed(slika.pixel(w / 2, h / 2)));
+    EXPECT_NE(image.pixel(w / 2, 3), qRgb(255, 255, 255));
+    EXPECT_GT(qGreen(image.pixel(w / 2, h / 2)), qRed(image.pixel(w / 2, h / 2)));
 }
 
 // The detail texture is added signed (texel minus one half) over the
 // terrain, so it must average mid-grey and vary only moderately.
 TEST(Textures, DetailIsModerateGreyAroundMiddle)
 {
-    const QImage slika = nalozi("detail.png");
-    ASSERT_FALSE(slika.isNull());
-    double vsota = 0.0, kvadrati = 0.0;
-    int barvnih = 0;
-    const int n = slika.width() * slika.height();
-    for (int y = 0; y < slika.height(); ++y)
-        for (int x = 0; x < slika.width(); ++x) {
-            const QRgb p = slika.pixel(x, y);
+    const QImage image = load("detail.png");
+    ASSERT_FALSE(image.isNull());
+    double sum = 0.0, squares = 0.0;
+    int coloured = 0;
+    const int n = image.width() * image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
             if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
-                ++barvnih;
-            vsota += qGray(p);
-            kvadrati += double(qGray(p)) * qGray(p);
+                ++coloured;
+            sum += qGray(p);
+            squares += double(qGray(p)) * qGray(p);
         }
-    const double povprecje = vsota / n;
-    const double odklon = std::sqrt(kvadrati / n - povprecje * povprecje);
-    EXPECT_EQ(barvnih, 0);
-    EXPECT_NEAR(povprecje, 128.0, 2.0);
-    EXPECT_GT(odklon, 4.0);
-    EXPECT_LT(odklon, 30.0);
+    const double mean = sum / n;
+    const double deviation = std::sqrt(squares / n - mean * mean);
+    EXPECT_EQ(coloured, 0);
+    EXPECT_NEAR(mean, 128.0, 2.0);
+    EXPECT_GT(deviation, 4.0);
+    EXPECT_LT(deviation, 30.0);
 }
 
-double razlika(QRgb a, QRgb b)
+double difference(QRgb a, QRgb b)
 {
     return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
 }
 
-// Mean difference between columns a and b (rows, if poVrsticah).
-double razlikaCrt(const QImage& s, int a, int b, bool poVrsticah)
+// Mean difference between columns a and b (rows, if byRows).
+double lineDifference(const QImage& s, int a, int b, bool byRows)
 {
-    const int n = poVrsticah ? s.width() : s.height();
-    double vsota = 0.0;
+    const int n = byRows ? s.width() : s.height();
+    double sum = 0.0;
     for (int i = 0; i < n; ++i)
-        vsota += poVrsticah ? razlika(s.pixel(i, a), s.pixel(i, b)) : razlika(s.pixel(a, i), s.pixel(b, i));
-    return vsota / n;
+        sum += byRows ? difference(s.pixel(i, a), s.pixel(i, b)) : difference(s.pixel(a, i), s.pixel(b, i));
+    return sum / n;
 }
 
 // Bark repeats round and along every branch, the detail texture a hundred
@@ -126,17 +126,17 @@ double razlikaCrt(const QImage& s, int a, int b, bool poVrsticah)
 // does between neighbouring lines inside.
 TEST(Textures, RepeatedTilesWrapWithoutSeams)
 {
-    for (const char* ime : {"bark.jpg", "detail.png", "sky_d.png"}) {
-        SCOPED_TRACE(ime);
-        const QImage s = nalozi(ime);
+    for (const char* name : {"bark.jpg", "detail.png", "sky_d.png"}) {
+        SCOPED_TRACE(name);
+        const QImage s = load(name);
         ASSERT_FALSE(s.isNull());
-        for (bool poVrsticah : {false, true}) {
-            const int n = poVrsticah ? s.height() : s.width();
-            double notri = 0.0;
+        for (bool byRows : {false, true}) {
+            const int n = byRows ? s.height() : s.width();
+            double inside = 0.0;
             for (int i = 0; i + 1 < n; ++i)
-                notri += razlikaCrt(s, i, i + 1, poVrsticah);
-            notri /= n - 1;
-            EXPECT_LE(razlikaCrt(s, n - 1, 0, poVrsticah), 1.5 * notri + 1.0) << (poVrsticah ? "rows" : "columns");
+                inside += lineDifference(s, i, i + 1, byRows);
+            inside /= n - 1;
+            EXPECT_LE(lineDifference(s, n - 1, 0, byRows), 1.5 * inside + 1.0) << (byRows ? "rows" : "columns");
         }
     }
 }
@@ -151,21 +151,21 @@ struct T3
 // The sky box: corners (half-width 1, floor at 0), faces north, south,
 // east, west, upper and lower with their corners in drawing order, and the
 // texture coordinates of those corners.
-const T3 oglisca[8] = {{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1}};
-const int ploskve[6][4] = {{5, 4, 0, 1}, {7, 6, 2, 3}, {4, 7, 3, 0}, {6, 5, 1, 2}, {1, 0, 3, 2}, {5, 6, 7, 4}};
-const char* const imenaPloskev[6] = {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"};
-const double lo = 0.001953125, hi = 0.998046875, hiTla = 4.990234375;
+const T3 vertices[8] = {{-1, 1, 1}, {1, 1, 1}, {1, 1, -1}, {-1, 1, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}, {-1, 0, -1}};
+const int faces[6][4] = {{5, 4, 0, 1}, {7, 6, 2, 3}, {4, 7, 3, 0}, {6, 5, 1, 2}, {1, 0, 3, 2}, {5, 6, 7, 4}};
+const char* const faceNames[6] = {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png", "sky_u.png", "sky_d.png"};
+const double lo = 0.001953125, hi = 0.998046875, hiGround = 4.990234375;
 
-std::pair<double, double> teksturnaKoordinata(int ploskev, int kot)
+std::pair<double, double> texCoord(int face, int angle)
 {
-    const double h = ploskev == 5 ? hiTla : hi;
+    const double h = face == 5 ? hiGround : hi;
     const double u[4] = {lo, h, h, lo}, v[4] = {lo, lo, h, h};
-    return {u[kot], v[kot]};
+    return {u[angle], v[angle]};
 }
 
 // What GL_LINEAR with GL_REPEAT samples at (u, v) of an image uploaded
 // bottom row first.
-std::vector<double> vzorec(const QImage& s, double u, double v)
+std::vector<double> sample(const QImage& s, double u, double v)
 {
     const int w = s.width(), h = s.height();
     const double fx = u * w - 0.5, fy = v * h - 0.5;
@@ -180,10 +180,10 @@ std::vector<double> vzorec(const QImage& s, double u, double v)
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) {
             const QRgb p = texel(x0 + i, y0 + j);
-            const double utez = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
-            c[0] += utez * qRed(p);
-            c[1] += utez * qGreen(p);
-            c[2] += utez * qBlue(p);
+            const double weight = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
+            c[0] += weight * qRed(p);
+            c[1] += weight * qGreen(p);
+            c[2] += weight * qBlue(p);
         }
     return c;
 }
@@ -192,47 +192,47 @@ std::vector<double> vzorec(const QImage& s, double u, double v)
 // colours where their quads meet, sampled as GL samples them.
 TEST(Textures, SkyFacesJoinWithoutSeams)
 {
-    QImage slike[6];
+    QImage images[6];
     for (int f = 0; f < 6; ++f) {
-        slike[f] = nalozi(imenaPloskev[f]);
-        ASSERT_FALSE(slike[f].isNull()) << imenaPloskev[f];
+        images[f] = load(faceNames[f]);
+        ASSERT_FALSE(images[f].isNull()) << faceNames[f];
     }
     // Each face's edges as (corner a, corner b) with the positions of a and b
     // in that face's drawing order.
-    struct Rob
+    struct Edge
     {
-        int ploskev, kotA, kotB;
+        int face, cornerA, cornerB;
     };
-    std::vector<std::pair<Rob, Rob>> skupni;
+    std::vector<std::pair<Edge, Edge>> shared;
     for (int f = 0; f < 6; ++f)
         for (int k = 0; k < 4; ++k)
             for (int g = f + 1; g < 6; ++g)
                 for (int m = 0; m < 4; ++m) {
-                    const int a = ploskve[f][k], b = ploskve[f][(k + 1) % 4];
-                    const int c = ploskve[g][m], d = ploskve[g][(m + 1) % 4];
+                    const int a = faces[f][k], b = faces[f][(k + 1) % 4];
+                    const int c = faces[g][m], d = faces[g][(m + 1) % 4];
                     if (a == d && b == c)
-                        skupni.push_back({{f, k, (k + 1) % 4}, {g, (m + 1) % 4, m}});
+                        shared.push_back({{f, k, (k + 1) % 4}, {g, (m + 1) % 4, m}});
                     else if (a == c && b == d)
-                        skupni.push_back({{f, k, (k + 1) % 4}, {g, m, (m + 1) % 4}});
+                        shared.push_back({{f, k, (k + 1) % 4}, {g, m, (m + 1) % 4}});
                 }
-    ASSERT_EQ(skupni.size(), 12u);
+    ASSERT_EQ(shared.size(), 12u);
 
-    for (const auto& par : skupni) {
-        SCOPED_TRACE(std::string(imenaPloskev[par.first.ploskev]) + " / " + imenaPloskev[par.second.ploskev]);
-        double najvec = 0.0;
-        const int koraki = 200;
-        for (int i = 0; i <= koraki; ++i) {
-            const double t = double(i) / koraki;
-            std::vector<double> barve[2];
+    for (const auto& edgePair : shared) {
+        SCOPED_TRACE(std::string(faceNames[edgePair.first.face]) + " / " + faceNames[edgePair.second.face]);
+        double most = 0.0;
+        const int steps = 200;
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            std::vector<double> colours[2];
             int j = 0;
-            for (const Rob& r : {par.first, par.second}) {
-                const auto a = teksturnaKoordinata(r.ploskev, r.kotA), b = teksturnaKoordinata(r.ploskev, r.kotB);
-                barve[j++] = vzorec(slike[r.ploskev], a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+            for (const Edge& r : {edgePair.first, edgePair.second}) {
+                const auto a = texCoord(r.face, r.cornerA), b = texCoord(r.face, r.cornerB);
+                colours[j++] = sample(images[r.face], a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
             }
             for (int k = 0; k < 3; ++k)
-                najvec = std::max(najvec, std::abs(barve[0][k] - barve[1][k]));
+                most = std::max(most, std::abs(colours[0][k] - colours[1][k]));
         }
-        EXPECT_LE(najvec, 2.0);
+        EXPECT_LE(most, 2.0);
     }
 }
 
@@ -240,30 +240,30 @@ TEST(Textures, SkyFacesJoinWithoutSeams)
 // upper face blue sky and the lower face dim neutral ground.
 TEST(Textures, SkyBoxShowsSkyAboveHazeAboveGround)
 {
-    for (const char* ime : {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png"}) {
-        SCOPED_TRACE(ime);
-        const QImage s = nalozi(ime);
+    for (const char* name : {"sky_n.png", "sky_s.png", "sky_e.png", "sky_w.png"}) {
+        SCOPED_TRACE(name);
+        const QImage s = load(name);
         ASSERT_FALSE(s.isNull());
         const int x = s.width() / 2;
-        const QRgb tla = s.pixel(x, s.height() - 2);
-        int najsvetlejsa = 0; // brightest grey in the lowest quarter
+        const QRgb ground = s.pixel(x, s.height() - 2);
+        int brightest = 0; // brightest grey in the lowest quarter
         for (int y = s.height() * 3 / 4; y < s.height(); ++y)
-            najsvetlejsa = std::max(najsvetlejsa, qGray(s.pixel(x, y)));
-        EXPECT_GT(najsvetlejsa, qGray(tla) + 60);
-        EXPECT_LT(qGray(tla), 128);
-        double modrina = 0.0; // along the top row
+            brightest = std::max(brightest, qGray(s.pixel(x, y)));
+        EXPECT_GT(brightest, qGray(ground) + 60);
+        EXPECT_LT(qGray(ground), 128);
+        double blueness = 0.0; // along the top row
         for (int i = 0; i < s.width(); ++i)
-            modrina += qBlue(s.pixel(i, 0)) - qRed(s.pixel(i, 0));
-        EXPECT_GT(modrina / s.width(), 20.0);
+            blueness += qBlue(s.pixel(i, 0)) - qRed(s.pixel(i, 0));
+        EXPECT_GT(blueness / s.width(), 20.0);
     }
-    const QImage zgoraj = nalozi("sky_u.png");
-    double modrina = 0.0;
-    for (int y = 0; y < zgoraj.height(); y += 8)
-        for (int x = 0; x < zgoraj.width(); x += 8)
-            modrina += qBlue(zgoraj.pixel(x, y)) - qRed(zgoraj.pixel(x, y));
-    EXPECT_GT(modrina / (64 * 64), 30.0);
-    const QImage spodaj = nalozi("sky_d.png");
-    const QRgb p = spodaj.pixel(spodaj.width() / 2, spodaj.height() / 2);
+    const QImage top = load("sky_u.png");
+    double blueness = 0.0;
+    for (int y = 0; y < top.height(); y += 8)
+        for (int x = 0; x < top.width(); x += 8)
+            blueness += qBlue(top.pixel(x, y)) - qRed(top.pixel(x, y));
+    EXPECT_GT(blueness / (64 * 64), 30.0);
+    const QImage bottom = load("sky_d.png");
+    const QRgb p = bottom.pixel(bottom.width() / 2, bottom.height() / 2);
     EXPECT_LT(qGray(p), 128);
     EXPECT_LT(std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}), 20);
 }

@@ -135,13 +135,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        terrain = simtest::nagib();
-        simtest::pripraviRocno(smallSim, *terrain, 2);
-        simtest::pripraviRocno(largeSim, *terrain, 2);
+        terrain = simtest::slopedTerrain();
+        simtest::setUpByHand(smallSim, *terrain, 2);
+        simtest::setUpByHand(largeSim, *terrain, 2);
         for (int i = 0; i < 300; ++i)
             largeSim.rastlinskeVrste[i % 2].dodajNovPrimerek(largeSim.rastlinePoTerenu,
                                                           ecosystem::Tocka2i(10 + i % 80, 10 + i / 80),
-                                                          simtest::sredina(*terrain, 10 + i % 80, 10 + i / 80));
+                                                          simtest::centre(*terrain, 10 + i % 80, 10 + i / 80));
     }
 
     std::vector<Writer> writers()

@@ -283,9 +283,9 @@ TEST_F(FuzzReaders, TreeFile)
 
 TEST_F(FuzzReaders, ElevationModel)
 {
-    ZajetaSporocila messages;
+    CapturedMessages captured;
     const std::string good = simtest::readFile(
-        zapisiDmr(folder, "good.dmr", 10000, [](int c, int r) { return 400.0 + 3.5 * c + 1.25 * r + (c * r) % 7; })
+        writeDmr(folder, "good.dmr", 10000, [](int c, int r) { return 400.0 + 3.5 * c + 1.25 * r + (c * r) % 7; })
             .toStdString());
     ecosystem::data::CTerrainData terrain;
     terrain.buildTerrainData();
@@ -294,12 +294,12 @@ TEST_F(FuzzReaders, ElevationModel)
         Mutator m(1014);
         for (int i = 0; i < 2000; ++i) {
             FUZZ_CHECK(simtest::writeFile(path("fuzz.dmr"), m.mutate(good)), "not written");
-            const PosnetekTerena before(terrain);
-            messages.sporocila.clear();
+            const TerrainSnapshot before(terrain);
+            captured.messages.clear();
             const bool read = terrain.heighMapFactory->loadDmrHeighMap(path("fuzz.dmr").c_str());
-            FUZZ_CHECK(messages.sporocila.size() == (read ? 0u : 1u), "messages");
+            FUZZ_CHECK(captured.messages.size() == (read ? 0u : 1u), "messages");
             if (!read) {
-                FUZZ_CHECK(PosnetekTerena(terrain) == before, "refused, but changed");
+                FUZZ_CHECK(TerrainSnapshot(terrain) == before, "refused, but changed");
                 continue;
             }
             ++accepted;
@@ -318,14 +318,14 @@ TEST_F(FuzzReaders, ElevationModel)
 
 TEST_F(FuzzReaders, SimulationFile)
 {
-    auto terrain = simtest::nagib();
+    auto terrain = simtest::slopedTerrain();
     CEcosystemSimulation sim;
-    simtest::pripraviRocno(sim, *terrain, 3);
+    simtest::setUpByHand(sim, *terrain, 3);
     sim.simulationStepNr = 41;
     for (int k = 0; k < 12; ++k) {
         const ecosystem::Tocka2i cell(20 + 3 * k, 30 + k);
         sim.rastlinskeVrste[k % 3].dodajNovPrimerek(sim.rastlinePoTerenu, cell,
-                                                   simtest::sredina(*terrain, cell.x, cell.y));
+                                                   simtest::centre(*terrain, cell.x, cell.y));
         CRastlina& r = sim.rastlinskeVrste[k % 3].ziviPrimerkiTeVrste.back();
         r.trenutnaStarost = 2 + k;
         r.trenutnaVelikost = r.trenutniRadij = 0.05f * (k + 1);

@@ -6,45 +6,45 @@ using ecosystem::CRandomGenerator;
 
 TEST(RandomGenerator, KnownSequenceFromStateOne)
 {
-    struct Korak { unsigned int r100000; unsigned int r4096; std::uint64_t stanje; };
-    const Korak koraki[] = {
+    struct StepTest { unsigned int r100000; unsigned int r4096; std::uint64_t state; };
+    const StepTest steps[] = {
         {69069, 3533, 69069ull},
         {59465, 1577, 4770526761ull},
         {75573, 981, 2801775573ull},
     };
     std::uint64_t a = 1, b = 1;
-    for (const Korak& k : koraki) {
+    for (const StepTest& k : steps) {
         EXPECT_EQ(CRandomGenerator::randomGenerator(100000, a), k.r100000);
         EXPECT_EQ(CRandomGenerator::randomGenerator(4096, b), k.r4096);
-        EXPECT_EQ(a, k.stanje);
-        EXPECT_EQ(b, k.stanje);
+        EXPECT_EQ(a, k.state);
+        EXPECT_EQ(b, k.state);
     }
 }
 
 TEST(RandomGenerator, StateEdgeCases)
 {
-    std::uint64_t nic = 0;
+    std::uint64_t zero = 0;
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(CRandomGenerator::randomGenerator(100000, nic), 0u);
-    EXPECT_EQ(nic, 0u);
+        EXPECT_EQ(CRandomGenerator::randomGenerator(100000, zero), 0u);
+    EXPECT_EQ(zero, 0u);
 
     // Bits above the 33rd never matter, also for states near 2^64.
-    std::uint64_t visoko = (std::uint64_t(1) << 33) + 5;
-    CRandomGenerator::randomGenerator(10, visoko);
-    EXPECT_EQ(visoko, 345345u);
-    std::uint64_t ogromno = ~std::uint64_t(0);
-    std::uint64_t nizko = ogromno & ((std::uint64_t(1) << 33) - 1);
-    EXPECT_EQ(CRandomGenerator::randomGenerator(1000, ogromno),
-              CRandomGenerator::randomGenerator(1000, nizko));
-    EXPECT_EQ(ogromno, nizko);
+    std::uint64_t high = (std::uint64_t(1) << 33) + 5;
+    CRandomGenerator::randomGenerator(10, high);
+    EXPECT_EQ(high, 345345u);
+    std::uint64_t huge = ~std::uint64_t(0);
+    std::uint64_t low = huge & ((std::uint64_t(1) << 33) - 1);
+    EXPECT_EQ(CRandomGenerator::randomGenerator(1000, huge),
+              CRandomGenerator::randomGenerator(1000, low));
+    EXPECT_EQ(huge, low);
 }
 
 TEST(RandomGenerator, BoundOfZeroOrLessReturnsZeroAndAdvances)
 {
-    for (int meja : {0, -1, -100000}) {
+    for (int bound : {0, -1, -100000}) {
         std::uint64_t s = 1;
-        EXPECT_EQ(CRandomGenerator::randomGenerator(meja, s), 0u) << meja;
-        EXPECT_EQ(s, 69069u) << meja;
+        EXPECT_EQ(CRandomGenerator::randomGenerator(bound, s), 0u) << bound;
+        EXPECT_EQ(s, 69069u) << bound;
     }
 }
 

@@ -17,33 +17,33 @@ using ecosystem::Tocka2i;
 using ecosystem::simulationEntities::CRastlina;
 using ecosystem::simulationEntities::CVrstaRastlin;
 
-using simtest::poKorakih;
+using simtest::afterSteps;
 
 namespace {
 
 // A state whose next draw picks the given side of a parent (0 above,
 // 1 below, 2 left, 3 right).
-std::uint64_t stanjeZaStran(int stran)
+std::uint64_t stateForSide(int side)
 {
     for (std::uint64_t s = 1;; ++s) {
         std::uint64_t t = s;
-        if (static_cast<int>(CRandomGenerator::randomGenerator(100000, t) / 100000.0 * 4) == stran)
+        if (static_cast<int>(CRandomGenerator::randomGenerator(100000, t) / 100000.0 * 4) == side)
             return s;
     }
 }
 
-class Sejanje : public ::testing::Test
+class SeedingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        teren = simtest::nagib();
-        simtest::pripraviRocno(sim, *teren);
+        terrain = simtest::slopedTerrain();
+        simtest::setUpByHand(sim, *terrain);
     }
 
-    CVrstaRastlin& vrsta() { return sim.rastlinskeVrste[0]; }
+    CVrstaRastlin& species() { return sim.rastlinskeVrste[0]; }
 
-    std::unique_ptr<ecosystem::data::CTerrainData> teren;
+    std::unique_ptr<ecosystem::data::CTerrainData> terrain;
     CEcosystemSimulation sim;
 };
 
@@ -52,18 +52,18 @@ protected:
 TEST(Seeds, DefaultsAndSetting)
 {
     CEcosystemSimulation sim;
-    std::vector<std::uint64_t> privzeto;
+    std::vector<std::uint64_t> defaults;
     for (std::uint64_t i = 1; i <= 13; ++i)
-        privzeto.push_back(i);
-    EXPECT_EQ(sim.getRandomGeneratorSeeds(), privzeto);
+        defaults.push_back(i);
+    EXPECT_EQ(sim.getRandomGeneratorSeeds(), defaults);
 
-    std::vector<std::uint64_t> nova;
+    std::vector<std::uint64_t> fresh;
     for (std::uint64_t i = 0; i < 13; ++i)
-        nova.push_back(1000 + 7 * i);
-    std::vector<std::uint64_t> daljsa = nova;
-    daljsa.push_back(99);
-    sim.setRandomGeneratorSeeds(daljsa);
-    EXPECT_EQ(sim.getRandomGeneratorSeeds(), nova);
+        fresh.push_back(1000 + 7 * i);
+    std::vector<std::uint64_t> longer = fresh;
+    longer.push_back(99);
+    sim.setRandomGeneratorSeeds(longer);
+    EXPECT_EQ(sim.getRandomGeneratorSeeds(), fresh);
     // Each value reaches its own stream.
     EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, 1000u);
     EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, 1021u);
@@ -72,43 +72,43 @@ TEST(Seeds, DefaultsAndSetting)
     EXPECT_EQ(CRastlina::randomCasSmrti, 1084u);
 
     sim.setRandomGeneratorSeeds({5, 5, 5});
-    EXPECT_EQ(sim.getRandomGeneratorSeeds(), nova);
+    EXPECT_EQ(sim.getRandomGeneratorSeeds(), fresh);
 
     // The static streams are shared: a new simulation resets them.
-    CEcosystemSimulation druga;
-    EXPECT_EQ(druga.getRandomGeneratorSeeds(), privzeto);
+    CEcosystemSimulation second;
+    EXPECT_EQ(second.getRandomGeneratorSeeds(), defaults);
     EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, 1u);
 }
 
-TEST_F(Sejanje, WithoutLivePlantsOnlyPlantsPlacedAnywhereSurvive)
+TEST_F(SeedingTest, WithoutLivePlantsOnlyPlantsPlacedAnywhereSurvive)
 {
     sim.rastlinskeVrste.clear();
     ecosystem::simulationFactory::CEcosystemSimulationFactory::buildPanonicVegetation(
-        sim, teren.get(), sim.getEntitiesStatistics());
-    std::uint64_t tok0 = 1;
+        sim, terrain.get(), sim.getEntitiesStatistics());
+    std::uint64_t stream0 = 1;
     CSejalecRastlinNaTeren::randomRastiBlizu = 1;
     for (CVrstaRastlin& v : sim.rastlinskeVrste) {
-        int kjerkoli = 0;
+        int anywhere = 0;
         for (int i = 0; i < 5; ++i)
-            if (!(v.delezRastiBlizuSvojeVrste > CRandomGenerator::randomGenerator(100000, tok0) / 100000.0))
-                ++kjerkoli;
-        const std::uint64_t tok3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
+            if (!(v.delezRastiBlizuSvojeVrste > CRandomGenerator::randomGenerator(100000, stream0) / 100000.0))
+                ++anywhere;
+        const std::uint64_t stream3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
         v.dodajKomuliraneRastline(5.0f, sim.rastlinePoTerenu);
-        EXPECT_EQ(static_cast<int>(v.ziviPrimerkiTeVrste.size()), kjerkoli) << v.tip;
+        EXPECT_EQ(static_cast<int>(v.ziviPrimerkiTeVrste.size()), anywhere) << v.tip;
         EXPECT_EQ(v.komulacijaPrihajajocihRastlin, 0.0f);
-        EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, poKorakih(tok3, kjerkoli));
+        EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, afterSteps(stream3, anywhere));
         for (const CRastlina& r : v.ziviPrimerkiTeVrste)
-            EXPECT_TRUE(std::find(teren->nonWaterIndexes.begin(), teren->nonWaterIndexes.end(),
+            EXPECT_TRUE(std::find(terrain->nonWaterIndexes.begin(), terrain->nonWaterIndexes.end(),
                                   r.pozicijaMap2D.y * 100 + r.pozicijaMap2D.x)
-                        != teren->nonWaterIndexes.end());
+                        != terrain->nonWaterIndexes.end());
     }
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, tok0);
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, stream0);
 }
 
-TEST_F(Sejanje, NearCellMustLieInTheInclusivePlantArea)
+TEST_F(SeedingTest, NearCellMustLieInTheInclusivePlantArea)
 {
-    struct Primer { int x, y, stran; bool sprejeta; };
-    const Primer primeri[] = {
+    struct Case { int x, y, side; bool accepted; };
+    const Case cases[] = {
         {74, 50, 3, true},   // into column 75, the last of the area
         {75, 50, 3, false},  // column 76 lies beyond it
         {25, 50, 2, false},  // column 24
@@ -117,105 +117,105 @@ TEST_F(Sejanje, NearCellMustLieInTheInclusivePlantArea)
         {50, 75, 1, false},
         {50, 25, 0, false},  // row 24
     };
-    vrsta().delezRastiBlizuSvojeVrste = 1.0f;
-    for (const Primer& p : primeri) {
-        vrsta().ziviPrimerkiTeVrste.clear();
-        vrsta().dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(p.x, p.y), simtest::sredina(*teren, p.x, p.y));
-        CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini = stanjeZaStran(p.stran);
-        vrsta().dodajKomuliraneRastline(1.0f, sim.rastlinePoTerenu);
-        ASSERT_EQ(vrsta().ziviPrimerkiTeVrste.size(), p.sprejeta ? 2u : 1u) << p.x << "," << p.y;
-        if (p.sprejeta) {
-            const Tocka2i c = vrsta().ziviPrimerkiTeVrste.back().pozicijaMap2D;
+    species().delezRastiBlizuSvojeVrste = 1.0f;
+    for (const Case& p : cases) {
+        species().ziviPrimerkiTeVrste.clear();
+        species().dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(p.x, p.y), simtest::centre(*terrain, p.x, p.y));
+        CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini = stateForSide(p.side);
+        species().dodajKomuliraneRastline(1.0f, sim.rastlinePoTerenu);
+        ASSERT_EQ(species().ziviPrimerkiTeVrste.size(), p.accepted ? 2u : 1u) << p.x << "," << p.y;
+        if (p.accepted) {
+            const Tocka2i c = species().ziviPrimerkiTeVrste.back().pozicijaMap2D;
             EXPECT_EQ(std::abs(c.x - p.x) + std::abs(c.y - p.y), 1);
         }
     }
 }
 
-TEST_F(Sejanje, NearCellBeyondTheGridIsDroppedWhateverThePlantArea)
+TEST_F(SeedingTest, NearCellBeyondTheGridIsDroppedWhateverThePlantArea)
 {
-    teren->lupaXmin = teren->lupaYmin = 0;
-    teren->lupaXmax = teren->lupaYmax = 100;
-    vrsta().delezRastiBlizuSvojeVrste = 1.0f;
-    for (int stran : {0, 1, 2, 3}) {
-        vrsta().ziviPrimerkiTeVrste.clear();
-        const int x = stran == 2 ? 0 : 99, y = stran == 0 ? 0 : 99;
-        vrsta().dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(x, y), simtest::sredina(*teren, x, y));
-        CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini = stanjeZaStran(stran);
-        vrsta().dodajKomuliraneRastline(1.0f, sim.rastlinePoTerenu);
-        EXPECT_EQ(vrsta().ziviPrimerkiTeVrste.size(), 1u) << stran;
+    terrain->lupaXmin = terrain->lupaYmin = 0;
+    terrain->lupaXmax = terrain->lupaYmax = 100;
+    species().delezRastiBlizuSvojeVrste = 1.0f;
+    for (int side : {0, 1, 2, 3}) {
+        species().ziviPrimerkiTeVrste.clear();
+        const int x = side == 2 ? 0 : 99, y = side == 0 ? 0 : 99;
+        species().dodajNovPrimerek(sim.rastlinePoTerenu, Tocka2i(x, y), simtest::centre(*terrain, x, y));
+        CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini = stateForSide(side);
+        species().dodajKomuliraneRastline(1.0f, sim.rastlinePoTerenu);
+        EXPECT_EQ(species().ziviPrimerkiTeVrste.size(), 1u) << side;
     }
 }
 
-TEST_F(Sejanje, FractionOfPendingPlantsCarriesOver)
+TEST_F(SeedingTest, FractionOfPendingPlantsCarriesOver)
 {
-    const std::uint64_t tok0 = CSejalecRastlinNaTeren::randomRastiBlizu;
-    vrsta().dodajKomuliraneRastline(2.7f, sim.rastlinePoTerenu);
-    EXPECT_NEAR(vrsta().komulacijaPrihajajocihRastlin, 0.7f, 1e-6);
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, poKorakih(tok0, 2));
-    vrsta().dodajKomuliraneRastline(0.2f, sim.rastlinePoTerenu);
-    EXPECT_NEAR(vrsta().komulacijaPrihajajocihRastlin, 0.9f, 1e-6);
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, poKorakih(tok0, 2));
+    const std::uint64_t stream0 = CSejalecRastlinNaTeren::randomRastiBlizu;
+    species().dodajKomuliraneRastline(2.7f, sim.rastlinePoTerenu);
+    EXPECT_NEAR(species().komulacijaPrihajajocihRastlin, 0.7f, 1e-6);
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, afterSteps(stream0, 2));
+    species().dodajKomuliraneRastline(0.2f, sim.rastlinePoTerenu);
+    EXPECT_NEAR(species().komulacijaPrihajajocihRastlin, 0.9f, 1e-6);
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, afterSteps(stream0, 2));
 }
 
-TEST_F(Sejanje, EmptyPlantableListPlacesNothingAndDrawsNothing)
+TEST_F(SeedingTest, EmptyPlantableListPlacesNothingAndDrawsNothing)
 {
-    teren->lupaXmax = teren->lupaXmin;
-    teren->buildNonwaterIndexes();
-    ASSERT_TRUE(teren->nonWaterIndexes.empty());
-    vrsta().delezRastiBlizuSvojeVrste = 0.0f;
-    const std::uint64_t tok3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
-    const std::uint64_t tok4 = ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinI;
-    vrsta().dodajKomuliraneRastline(3.0f, sim.rastlinePoTerenu);
-    EXPECT_TRUE(vrsta().ziviPrimerkiTeVrste.empty());
-    EXPECT_EQ(vrsta().komulacijaPrihajajocihRastlin, 0.0f);
-    EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, tok3);
-    EXPECT_EQ(ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinI, tok4);
+    terrain->lupaXmax = terrain->lupaXmin;
+    terrain->buildNonwaterIndexes();
+    ASSERT_TRUE(terrain->nonWaterIndexes.empty());
+    species().delezRastiBlizuSvojeVrste = 0.0f;
+    const std::uint64_t stream3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
+    const std::uint64_t stream4 = ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinI;
+    species().dodajKomuliraneRastline(3.0f, sim.rastlinePoTerenu);
+    EXPECT_TRUE(species().ziviPrimerkiTeVrste.empty());
+    EXPECT_EQ(species().komulacijaPrihajajocihRastlin, 0.0f);
+    EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, stream3);
+    EXPECT_EQ(ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinI, stream4);
 }
 
-TEST_F(Sejanje, NearPlantsComeFirstInParentOrderThenPlantsPlacedAnywhere)
+TEST_F(SeedingTest, NearPlantsComeFirstInParentOrderThenPlantsPlacedAnywhere)
 {
-    const Tocka2i starsi[] = {{30, 30}, {50, 60}, {70, 40}};
-    for (const Tocka2i& c : starsi)
-        vrsta().dodajNovPrimerek(sim.rastlinePoTerenu, c, simtest::sredina(*teren, c.x, c.y));
-    vrsta().delezRastiBlizuSvojeVrste = 0.6f;
+    const Tocka2i parents[] = {{30, 30}, {50, 60}, {70, 40}};
+    for (const Tocka2i& c : parents)
+        species().dodajNovPrimerek(sim.rastlinePoTerenu, c, simtest::centre(*terrain, c.x, c.y));
+    species().delezRastiBlizuSvojeVrste = 0.6f;
 
-    const std::uint64_t tok0 = CSejalecRastlinNaTeren::randomRastiBlizu;
-    const std::uint64_t tok1 = CSejalecRastlinNaTeren::randomIzbireBliznjeRastline;
-    const std::uint64_t tok2 = CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini;
-    const std::uint64_t tok3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
-    const std::uint64_t tok5 = ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinJ;
-    vrsta().dodajKomuliraneRastline(40.0f, sim.rastlinePoTerenu);
+    const std::uint64_t stream0 = CSejalecRastlinNaTeren::randomRastiBlizu;
+    const std::uint64_t stream1 = CSejalecRastlinNaTeren::randomIzbireBliznjeRastline;
+    const std::uint64_t stream2 = CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini;
+    const std::uint64_t stream3 = CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli;
+    const std::uint64_t stream5 = ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinJ;
+    species().dodajKomuliraneRastline(40.0f, sim.rastlinePoTerenu);
 
     // Classify every new plant: the index of the parent it stands next to,
     // or -1 for one placed anywhere.
-    std::vector<int> razred;
-    auto it = vrsta().ziviPrimerkiTeVrste.begin();
+    std::vector<int> kind;
+    auto it = species().ziviPrimerkiTeVrste.begin();
     std::advance(it, 3);
-    for (; it != vrsta().ziviPrimerkiTeVrste.end(); ++it) {
+    for (; it != species().ziviPrimerkiTeVrste.end(); ++it) {
         int k = -1;
         for (int s = 0; s < 3; ++s)
-            if (std::abs(it->pozicijaMap2D.x - starsi[s].x) + std::abs(it->pozicijaMap2D.y - starsi[s].y) == 1)
+            if (std::abs(it->pozicijaMap2D.x - parents[s].x) + std::abs(it->pozicijaMap2D.y - parents[s].y) == 1)
                 k = s;
-        razred.push_back(k);
+        kind.push_back(k);
     }
-    const int blizu = static_cast<int>(std::count_if(razred.begin(), razred.end(), [](int k) { return k >= 0; }));
-    const int kjerkoli = static_cast<int>(razred.size()) - blizu;
-    ASSERT_GT(blizu, 3);
-    ASSERT_GT(kjerkoli, 3);
-    for (size_t i = 1; i < razred.size(); ++i) {
+    const int nearby = static_cast<int>(std::count_if(kind.begin(), kind.end(), [](int k) { return k >= 0; }));
+    const int anywhere = static_cast<int>(kind.size()) - nearby;
+    ASSERT_GT(nearby, 3);
+    ASSERT_GT(anywhere, 3);
+    for (size_t i = 1; i < kind.size(); ++i) {
         // Nothing near after the first placed anywhere; parents ascending.
-        if (razred[i - 1] < 0) {
-            EXPECT_LT(razred[i], 0) << i;
-        } else if (razred[i] >= 0) {
-            EXPECT_LE(razred[i - 1], razred[i]) << i;
+        if (kind[i - 1] < 0) {
+            EXPECT_LT(kind[i], 0) << i;
+        } else if (kind[i] >= 0) {
+            EXPECT_LE(kind[i - 1], kind[i]) << i;
         }
     }
 
     // Every near decision drew a parent and a side; all near cells lie in the
     // plant area, so every plant got a position.
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, poKorakih(tok0, 40));
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomIzbireBliznjeRastline, poKorakih(tok1, blizu));
-    EXPECT_EQ(CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini, poKorakih(tok2, blizu));
-    EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, poKorakih(tok3, kjerkoli));
-    EXPECT_EQ(ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinJ, poKorakih(tok5, blizu + kjerkoli));
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomRastiBlizu, afterSteps(stream0, 40));
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomIzbireBliznjeRastline, afterSteps(stream1, nearby));
+    EXPECT_EQ(CSejalecRastlinNaTeren::randomIzbireStraniRastiObBliznjiRastlini, afterSteps(stream2, nearby));
+    EXPECT_EQ(CSejalecKjerkoliRastlinNaTeren::randomPozicijeNovihRastlinKjerkoli, afterSteps(stream3, anywhere));
+    EXPECT_EQ(ecosystem::data::CTerrainData::randomPozicije3DNovihRastlinJ, afterSteps(stream5, nearby + anywhere));
 }

@@ -29,16 +29,16 @@ namespace {
 using simtest::readFile;
 using simtest::writeFile;
 
-std::vector<std::string> vrstice(const std::string& besedilo)
+std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> v;
-    std::stringstream s(besedilo);
+    std::stringstream s(text);
     for (std::string l; std::getline(s, l);)
         v.push_back(l);
     return v;
 }
 
-std::vector<int> stevila(const CEcosystemSimulation& sim)
+std::vector<int> numbers(const CEcosystemSimulation& sim)
 {
     std::vector<int> n;
     for (const CVrstaRastlin& v : sim.rastlinskeVrste)
@@ -51,35 +51,35 @@ class SimFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mapa.isValid());
-        teren = simtest::nagib();
+        ASSERT_TRUE(folder.isValid());
+        terrain = simtest::slopedTerrain();
     }
 
-    std::string pot(const char* ime) const { return QDir(mapa.path()).filePath(ime).toStdString(); }
+    std::string path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
 
     // Saves quietly and returns the file's text.
-    std::string shrani(CEcosystemSimulation& sim, const char* ime = "tmp.sim")
+    std::string save(CEcosystemSimulation& sim, const char* name = "tmp.sim")
     {
         CaptureStdout();
-        sim.saveSimulation(pot(ime));
+        sim.saveSimulation(path(name));
         GetCapturedStdout();
-        return readFile(pot(ime));
+        return readFile(path(name));
     }
 
-    QTemporaryDir mapa;
-    std::unique_ptr<ecosystem::data::CTerrainData> teren;
+    QTemporaryDir folder;
+    std::unique_ptr<ecosystem::data::CTerrainData> terrain;
 };
 
 // A simulation with two species: the first with three plants, the second
 // with one, some pending plants and seeds of its own.
-void napolniMalo(CEcosystemSimulation& sim, ecosystem::data::CTerrainData& t)
+void fillSmall(CEcosystemSimulation& sim, ecosystem::data::CTerrainData& t)
 {
-    simtest::pripraviRocno(sim, t, 2);
+    simtest::setUpByHand(sim, t, 2);
     sim.simulationStepNr = 7;
-    const Tocka2i celice[] = {{30, 30}, {31, 30}, {40, 45}, {60, 70}};
+    const Tocka2i cells[] = {{30, 30}, {31, 30}, {40, 45}, {60, 70}};
     for (int i = 0; i < 4; ++i) {
         CVrstaRastlin& v = sim.rastlinskeVrste[i < 3 ? 0 : 1];
-        v.dodajNovPrimerek(sim.rastlinePoTerenu, celice[i], simtest::sredina(t, celice[i].x, celice[i].y));
+        v.dodajNovPrimerek(sim.rastlinePoTerenu, cells[i], simtest::centre(t, cells[i].x, cells[i].y));
         CRastlina& r = v.ziviPrimerkiTeVrste.back();
         r.trenutnaStarost = 3 + i;
         r.trenutnaVelikost = 0.1f * (i + 1);
@@ -97,7 +97,7 @@ void napolniMalo(CEcosystemSimulation& sim, ecosystem::data::CTerrainData& t)
 TEST_F(SimFile, LayoutOfTheFile)
 {
     CEcosystemSimulation sim;
-    simtest::pripraviRocno(sim, *teren, 5);
+    simtest::setUpByHand(sim, *terrain, 5);
     sim.simulationStepNr = 12;
     CVrstaRastlin& v = sim.rastlinskeVrste[0];
     for (int i = 0; i < 2; ++i)
@@ -119,13 +119,13 @@ TEST_F(SimFile, LayoutOfTheFile)
     sim.setRandomGeneratorSeeds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 4770526761ull});
 
     CaptureStdout();
-    sim.saveSimulation(pot("a.sim"));
+    sim.saveSimulation(path("a.sim"));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 12successfouly saved\n");
 
-    const std::string besedilo = readFile(pot("a.sim"));
-    ASSERT_FALSE(besedilo.empty());
-    EXPECT_EQ(besedilo.back(), '\n');
-    const std::vector<std::string> v2 = vrstice(besedilo);
+    const std::string text = readFile(path("a.sim"));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const std::vector<std::string> v2 = lines(text);
     ASSERT_EQ(v2.size(), 11u);
     EXPECT_EQ(v2[0], "12");
     EXPECT_EQ(v2[1], "5");
@@ -142,49 +142,49 @@ TEST_F(SimFile, LayoutOfTheFile)
 TEST_F(SimFile, ReadingBackRestoresEverythingTheFileHolds)
 {
     CEcosystemSimulation a;
-    napolniMalo(a, *teren);
-    teren->lupaXmin = 10;
-    teren->lupaXmax = 20;
-    teren->lupaYmin = 12;
-    teren->lupaYmax = 22;
-    const std::string prvic = shrani(a, "a.sim");
-    const std::vector<int> idji = {a.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().id,
+    fillSmall(a, *terrain);
+    terrain->lupaXmin = 10;
+    terrain->lupaXmax = 20;
+    terrain->lupaYmin = 12;
+    terrain->lupaYmax = 22;
+    const std::string firstSave = save(a, "a.sim");
+    const std::vector<int> ids = {a.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().id,
                                    a.rastlinskeVrste[1].ziviPrimerkiTeVrste.front().id};
 
-    auto drugiTeren = simtest::nagib();
+    auto otherTerrain = simtest::slopedTerrain();
     CEcosystemSimulation b;
-    simtest::pripraviRocno(b, *drugiTeren, 2);
-    b.rastlinskeVrste[0].dodajNovPrimerek(b.rastlinePoTerenu, Tocka2i(50, 50), simtest::sredina(*drugiTeren, 50, 50));
-    const size_t tockPrej = (*b.getEntitiesStatistics()->getGrafiStevilaRastlin()).size();
-    EXPECT_EQ(tockPrej, 0u);
+    simtest::setUpByHand(b, *otherTerrain, 2);
+    b.rastlinskeVrste[0].dodajNovPrimerek(b.rastlinePoTerenu, Tocka2i(50, 50), simtest::centre(*otherTerrain, 50, 50));
+    const size_t pointsBefore = (*b.getEntitiesStatistics()->getGrafiStevilaRastlin()).size();
+    EXPECT_EQ(pointsBefore, 0u);
 
     CaptureStdout();
-    b.loadSimulation(pot("a.sim"));
+    b.loadSimulation(path("a.sim"));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 4 plants successfouly loaded\n");
     EXPECT_EQ(b.simulationStepNr, 7);
-    EXPECT_EQ(stevila(b), (std::vector<int>{3, 1}));
-    EXPECT_EQ(b.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().id, idji[0]);
-    EXPECT_EQ(b.rastlinskeVrste[1].ziviPrimerkiTeVrste.front().id, idji[1]);
+    EXPECT_EQ(numbers(b), (std::vector<int>{3, 1}));
+    EXPECT_EQ(b.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().id, ids[0]);
+    EXPECT_EQ(b.rastlinskeVrste[1].ziviPrimerkiTeVrste.front().id, ids[1]);
     EXPECT_EQ(b.rastlinskeVrste[1].ziviPrimerkiTeVrste.front().vrstaRastline, &b.rastlinskeVrste[1]);
     EXPECT_EQ(b.getRandomGeneratorSeeds(), a.getRandomGeneratorSeeds());
     EXPECT_EQ(b.rastlinskeVrste[1].komulacijaPrihajajocihRastlin, 0.75f);
-    EXPECT_EQ(drugiTeren->lupaXmin, 10);
-    EXPECT_EQ(drugiTeren->lupaYmax, 22);
+    EXPECT_EQ(otherTerrain->lupaXmin, 10);
+    EXPECT_EQ(otherTerrain->lupaYmax, 22);
     // The plantable list follows the loaded plant area.
-    EXPECT_EQ(drugiTeren->nonWaterIndexes.size(), 100u);
-    EXPECT_EQ(drugiTeren->nonWaterIndexes.front(), 12 * 100 + 10);
+    EXPECT_EQ(otherTerrain->nonWaterIndexes.size(), 100u);
+    EXPECT_EQ(otherTerrain->nonWaterIndexes.front(), 12 * 100 + 10);
     // The grid holds exactly the loaded plants.
     EXPECT_TRUE(b.rastlinePoTerenu[50 * 100 + 50].empty());
     ASSERT_EQ(b.rastlinePoTerenu[30 * 100 + 31].size(), 1u);
     EXPECT_EQ(b.rastlinePoTerenu[30 * 100 + 31][0], &*std::next(b.rastlinskeVrste[0].ziviPrimerkiTeVrste.begin()));
     // One more living point per species, log rebuilt with zero times.
-    const auto& grafi = *b.getEntitiesStatistics()->getGrafiStevilaRastlin();
-    ASSERT_EQ(grafi.size(), 2u);
-    EXPECT_EQ(grafi[0]->kontrolneTocke.back().y, 3.0);
+    const auto& plots = *b.getEntitiesStatistics()->getGrafiStevilaRastlin();
+    ASSERT_EQ(plots.size(), 2u);
+    EXPECT_EQ(plots[0]->kontrolneTocke.back().y, 3.0);
     EXPECT_EQ(b.getEntitiesStatistics()->getLogText().rfind("@7: time(render_all)=0", 0), 0u);
 
     // Writing the loaded state again gives the same file.
-    EXPECT_EQ(shrani(b, "b.sim"), prvic);
+    EXPECT_EQ(save(b, "b.sim"), firstSave);
 }
 
 TEST_F(SimFile, ALoadedSimulationContinuesLikeTheOneThatWroteIt)
@@ -192,152 +192,152 @@ TEST_F(SimFile, ALoadedSimulationContinuesLikeTheOneThatWroteIt)
     // The file does not hold the seed accumulation factors or the dominance
     // flags, and it rounds its values; the writer reads its own file back so
     // that both continue from the very same state.
-    std::vector<float> semena;
-    std::vector<std::vector<int>> nepretrgano;
+    std::vector<float> seeds;
+    std::vector<std::vector<int>> uninterrupted;
     {
         CEcosystemSimulation a;
-        a.setTerrainData(*teren);
+        a.setTerrainData(*terrain);
         for (int k = 0; k < 40; ++k)
             a.simulateNextStep();
-        shrani(a, "40.sim");
+        save(a, "40.sim");
         CaptureStdout();
-        a.loadSimulation(pot("40.sim"));
+        a.loadSimulation(path("40.sim"));
         GetCapturedStdout();
         for (const CVrstaRastlin& v : a.rastlinskeVrste)
-            semena.push_back(v.komulacijaSemen);
+            seeds.push_back(v.komulacijaSemen);
         for (int k = 0; k < 20; ++k) {
             a.simulateNextStep();
-            nepretrgano.push_back(stevila(a));
+            uninterrupted.push_back(numbers(a));
         }
     }
-    int skupaj = 0;
-    for (int n : nepretrgano.back())
-        skupaj += n;
-    ASSERT_GT(skupaj, 100);
+    int total = 0;
+    for (int n : uninterrupted.back())
+        total += n;
+    ASSERT_GT(total, 100);
 
     CEcosystemSimulation b;
-    b.setTerrainData(*teren);
+    b.setTerrainData(*terrain);
     b.simulateNextStep();
     CaptureStdout();
-    b.loadSimulation(pot("40.sim"));
+    b.loadSimulation(path("40.sim"));
     GetCapturedStdout();
     ASSERT_EQ(b.simulationStepNr, 40);
-    for (size_t i = 0; i < semena.size(); ++i)
-        b.rastlinskeVrste[i].komulacijaSemen = semena[i];
+    for (size_t i = 0; i < seeds.size(); ++i)
+        b.rastlinskeVrste[i].komulacijaSemen = seeds[i];
     for (int k = 0; k < 20; ++k) {
         b.simulateNextStep();
-        ASSERT_EQ(stevila(b), nepretrgano[k]) << "step " << b.simulationStepNr;
+        ASSERT_EQ(numbers(b), uninterrupted[k]) << "step " << b.simulationStepNr;
     }
 }
 
 TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
 {
-    CEcosystemSimulation pisec;
-    napolniMalo(pisec, *teren);
-    const std::string dobra = shrani(pisec, "dobra.sim");
-    const std::vector<std::string> v = vrstice(dobra);
+    CEcosystemSimulation writer;
+    fillSmall(writer, *terrain);
+    const std::string good = save(writer, "dobra.sim");
+    const std::vector<std::string> v = lines(good);
     ASSERT_EQ(v.size(), 10u);  // 7, 2, 3, three plants, 1, one plant, pending and seeds, area
 
-    auto zamenjaj = [&](size_t vrstica, int polje, const std::string& novo) {
-        std::vector<std::string> kopija = v;
-        std::vector<std::string> polja;
-        std::stringstream s(kopija[vrstica]);
+    auto replace = [&](size_t row, int field, const std::string& replacement) {
+        std::vector<std::string> copy = v;
+        std::vector<std::string> fields;
+        std::stringstream s(copy[row]);
         for (std::string p; std::getline(s, p, '\t');)
-            polja.push_back(p);
-        polja[polje] = novo;
+            fields.push_back(p);
+        fields[field] = replacement;
         std::string l;
-        for (size_t i = 0; i < polja.size(); ++i)
-            l += (i ? "\t" : "") + polja[i];
-        kopija[vrstica] = l;
-        std::string izhod;
-        for (const std::string& k : kopija)
-            izhod += k + "\n";
-        return izhod;
+        for (size_t i = 0; i < fields.size(); ++i)
+            l += (i ? "\t" : "") + fields[i];
+        copy[row] = l;
+        std::string output;
+        for (const std::string& k : copy)
+            output += k + "\n";
+        return output;
     };
 
-    struct Primer { const char* opis; std::string vsebina; const char* sporocilo; };
-    const Primer primeri[] = {
+    struct Case { const char* description; std::string contents; const char* message; };
+    const Case cases[] = {
         {"empty", "", "Number of species size mismatch!"},
         {"four species", "7\n4\n", "Number of species size mismatch!"},
-        {"cut inside a plant line", dobra.substr(0, dobra.find(v[4]) + 10), "refused"},
-        {"cut before the plant area", dobra.substr(0, dobra.size() - v[9].size() - 1), "refused"},
-        {"cut inside the seeds", dobra.substr(0, dobra.find(v[8]) + v[8].size() / 2), "refused"},
-        {"not a number", zamenjaj(3, 9, "abc"), "refused"},
-        {"number with trailing text", zamenjaj(3, 6, "5x"), "refused"},
-        {"not a finite number", zamenjaj(5, 7, "nan"), "refused"},
-        {"column beyond the grid", zamenjaj(3, 0, "100"), "refused"},
-        {"row before the grid", zamenjaj(7, 1, "-1"), "refused"},
-        {"negative vigour", zamenjaj(4, 9, "-0.5"), "refused"},
-        {"negative pending plants", zamenjaj(8, 1, "-2"), "refused"},
-        {"plant area beyond the grid", zamenjaj(9, 1, "101"), "refused"},
-        {"plant area below the grid", zamenjaj(9, 2, "-1"), "refused"},
+        {"cut inside a plant line", good.substr(0, good.find(v[4]) + 10), "refused"},
+        {"cut before the plant area", good.substr(0, good.size() - v[9].size() - 1), "refused"},
+        {"cut inside the seeds", good.substr(0, good.find(v[8]) + v[8].size() / 2), "refused"},
+        {"not a number", replace(3, 9, "abc"), "refused"},
+        {"number with trailing text", replace(3, 6, "5x"), "refused"},
+        {"not a finite number", replace(5, 7, "nan"), "refused"},
+        {"column beyond the grid", replace(3, 0, "100"), "refused"},
+        {"row before the grid", replace(7, 1, "-1"), "refused"},
+        {"negative vigour", replace(4, 9, "-0.5"), "refused"},
+        {"negative pending plants", replace(8, 1, "-2"), "refused"},
+        {"plant area beyond the grid", replace(9, 1, "101"), "refused"},
+        {"plant area below the grid", replace(9, 2, "-1"), "refused"},
         {"huge plant count", "7\n2\n2000000000\n1\t2\t3\n", "refused"},
-        {"negative step", zamenjaj(0, 0, "-1"), "refused"},
+        {"negative step", replace(0, 0, "-1"), "refused"},
         // The whole file is the data.
-        {"words after the plant area", dobra + "and more\n", "more after the plant area"},
-        {"the file written twice", dobra + dobra, "more after the plant area"},
-        {"a fifth plant-area value", zamenjaj(9, 3, "75\t75"), "more after the plant area"},
+        {"words after the plant area", good + "and more\n", "more after the plant area"},
+        {"the file written twice", good + good, "more after the plant area"},
+        {"a fifth plant-area value", replace(9, 3, "75\t75"), "more after the plant area"},
         // Values whose next steps would overflow.
-        {"step at the largest int", zamenjaj(0, 0, "2147483647"), "step number is above 1000000000"},
-        {"step just beyond the bound", zamenjaj(0, 0, "1000000001"), "step number is above 1000000000"},
-        {"age at the largest int", zamenjaj(3, 6, "2147483647"), "older than 1000000000"},
+        {"step at the largest int", replace(0, 0, "2147483647"), "step number is above 1000000000"},
+        {"step just beyond the bound", replace(0, 0, "1000000001"), "step number is above 1000000000"},
+        {"age at the largest int", replace(3, 6, "2147483647"), "older than 1000000000"},
         // Pending plants no grid could hold.
-        {"ten million pending plants", zamenjaj(8, 0, "1e+07"), "pending plants is above 10000"},
-        {"pending plants past a float's whole numbers", zamenjaj(8, 1, "16777217"), "pending plants is above 10000"},
-        {"pending plants just beyond the grid", zamenjaj(8, 1, "10000.5"), "pending plants is above 10000"},
+        {"ten million pending plants", replace(8, 0, "1e+07"), "pending plants is above 10000"},
+        {"pending plants past a float's whole numbers", replace(8, 1, "16777217"), "pending plants is above 10000"},
+        {"pending plants just beyond the grid", replace(8, 1, "10000.5"), "pending plants is above 10000"},
     };
 
     CEcosystemSimulation sim;
-    auto drugiTeren = simtest::nagib();
-    napolniMalo(sim, *drugiTeren);
+    auto otherTerrain = simtest::slopedTerrain();
+    fillSmall(sim, *otherTerrain);
     sim.simulationStepNr = 3;
-    const std::string prej = shrani(sim, "prej.sim");
-    const size_t tockPrej = (*sim.getEntitiesStatistics()->getGrafiStevilaRastlin()).size();
-    const std::vector<int> seznamPrej = drugiTeren->nonWaterIndexes;
+    const std::string before = save(sim, "prej.sim");
+    const size_t pointsBefore = (*sim.getEntitiesStatistics()->getGrafiStevilaRastlin()).size();
+    const std::vector<int> listBefore = otherTerrain->nonWaterIndexes;
 
-    for (const Primer& p : primeri) {
-        writeFile(pot("slaba.sim"), p.vsebina);
+    for (const Case& p : cases) {
+        writeFile(path("slaba.sim"), p.contents);
         CaptureStdout();
         CaptureStderr();
-        EXPECT_FALSE(sim.loadSimulation(pot("slaba.sim"))) << p.opis;
-        const std::string izhod = GetCapturedStdout();
-        const std::string napaka = GetCapturedStderr();
-        EXPECT_NE(napaka.find(p.sporocilo), std::string::npos) << p.opis << ": " << napaka;
-        EXPECT_EQ(std::count(napaka.begin(), napaka.end(), '\n'), 1) << p.opis << ": " << napaka;
-        EXPECT_EQ(izhod, "") << p.opis;
-        EXPECT_EQ(shrani(sim, "potem.sim"), prej) << p.opis;
-        EXPECT_EQ((*sim.getEntitiesStatistics()->getGrafiStevilaRastlin()).size(), tockPrej) << p.opis;
-        EXPECT_EQ(drugiTeren->nonWaterIndexes, seznamPrej) << p.opis;
+        EXPECT_FALSE(sim.loadSimulation(path("slaba.sim"))) << p.description;
+        const std::string output = GetCapturedStdout();
+        const std::string error = GetCapturedStderr();
+        EXPECT_NE(error.find(p.message), std::string::npos) << p.description << ": " << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << p.description << ": " << error;
+        EXPECT_EQ(output, "") << p.description;
+        EXPECT_EQ(save(sim, "potem.sim"), before) << p.description;
+        EXPECT_EQ((*sim.getEntitiesStatistics()->getGrafiStevilaRastlin()).size(), pointsBefore) << p.description;
+        EXPECT_EQ(otherTerrain->nonWaterIndexes, listBefore) << p.description;
     }
 
     // A file that cannot be opened is refused the same way.
     CaptureStderr();
-    EXPECT_FALSE(sim.loadSimulation(pot("ni.sim")));
+    EXPECT_FALSE(sim.loadSimulation(path("ni.sim")));
     EXPECT_EQ(GetCapturedStderr(), "Number of species size mismatch!\n");
-    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+    EXPECT_EQ(save(sim, "potem.sim"), before);
 
     // A file far larger than any simulation writes is not read at all.
     {
-        QFile velika(QString::fromStdString(pot("velika.sim")));
-        ASSERT_TRUE(velika.open(QIODevice::WriteOnly));
-        velika.write("7\n2\n");
-        ASSERT_TRUE(velika.resize((qint64(1) << 30) + 1));
+        QFile large(QString::fromStdString(path("velika.sim")));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        large.write("7\n2\n");
+        ASSERT_TRUE(large.resize((qint64(1) << 30) + 1));
     }
     CaptureStderr();
-    EXPECT_FALSE(sim.loadSimulation(pot("velika.sim")));
+    EXPECT_FALSE(sim.loadSimulation(path("velika.sim")));
     EXPECT_NE(GetCapturedStderr().find("too large"), std::string::npos);
-    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
-    QFile::remove(QString::fromStdString(pot("velika.sim")));
+    EXPECT_EQ(save(sim, "potem.sim"), before);
+    QFile::remove(QString::fromStdString(path("velika.sim")));
 
     // A device reports no size and never ends: the read itself is bounded.
     CaptureStderr();
     EXPECT_FALSE(sim.loadSimulation("/dev/zero"));
     EXPECT_NE(GetCapturedStderr().find("too large"), std::string::npos);
-    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+    EXPECT_EQ(save(sim, "potem.sim"), before);
 
     // The sound file itself is taken.
     CaptureStdout();
-    EXPECT_TRUE(sim.loadSimulation(pot("dobra.sim")));
+    EXPECT_TRUE(sim.loadSimulation(path("dobra.sim")));
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 4 plants successfouly loaded\n");
 }
 
@@ -345,29 +345,29 @@ TEST_F(SimFile, UnsoundFilesAreRefusedAndChangeNothing)
 // pieces of any size, it is taken as from disk, and cut off it is refused.
 TEST_F(SimFile, AFileThatComesThroughAPipeInSmallPiecesIsTakenWhole)
 {
-    CEcosystemSimulation pisec;
-    napolniMalo(pisec, *teren);
+    CEcosystemSimulation writer;
+    fillSmall(writer, *terrain);
     for (int k = 0; k < 3000; ++k) {
         const Tocka2i c(k % 100, k / 100);
-        pisec.rastlinskeVrste[k % 2].dodajNovPrimerek(pisec.rastlinePoTerenu, c, simtest::sredina(*teren, c.x, c.y));
+        writer.rastlinskeVrste[k % 2].dodajNovPrimerek(writer.rastlinePoTerenu, c, simtest::centre(*terrain, c.x, c.y));
     }
-    const std::string dobra = shrani(pisec, "dobra.sim");
-    ASSERT_GT(dobra.size(), 200000u);
+    const std::string good = save(writer, "dobra.sim");
+    ASSERT_GT(good.size(), 200000u);
 
-    auto drugiTeren = simtest::nagib();
+    auto otherTerrain = simtest::slopedTerrain();
     CEcosystemSimulation sim;
-    napolniMalo(sim, *drugiTeren);
-    const std::string prej = shrani(sim, "prej.sim");
+    fillSmall(sim, *otherTerrain);
+    const std::string before = save(sim, "prej.sim");
 
-    const std::string cev = pot("cev");
-    ASSERT_EQ(mkfifo(cev.c_str(), 0600), 0);
+    const std::string pipe = path("cev");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // A writer that sends a thousand bytes at a time. Held open for reading
     // too, the pipe is open before the reader comes and waits for no one.
-    auto poslji = [&](const std::string& besedilo) {
-        const int fd = open(cev.c_str(), O_RDWR);
-        return std::thread([fd, besedilo] {
-            for (size_t i = 0; i < besedilo.size();) {
-                const ssize_t n = write(fd, besedilo.data() + i, std::min<size_t>(1000, besedilo.size() - i));
+    auto send = [&](const std::string& text) {
+        const int fd = open(pipe.c_str(), O_RDWR);
+        return std::thread([fd, text] {
+            for (size_t i = 0; i < text.size();) {
+                const ssize_t n = write(fd, text.data() + i, std::min<size_t>(1000, text.size() - i));
                 if (n > 0)
                     i += static_cast<size_t>(n);
                 else if (errno != EINTR)
@@ -377,37 +377,37 @@ TEST_F(SimFile, AFileThatComesThroughAPipeInSmallPiecesIsTakenWhole)
         });
     };
 
-    std::thread pisalec = poslji(dobra.substr(0, dobra.size() - 1000));
+    std::thread writerThread = send(good.substr(0, good.size() - 1000));
     CaptureStdout();
     CaptureStderr();
-    EXPECT_FALSE(sim.loadSimulation(cev));
-    pisalec.join();
+    EXPECT_FALSE(sim.loadSimulation(pipe));
+    writerThread.join();
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_NE(GetCapturedStderr().find("a plant line is missing"), std::string::npos);
-    EXPECT_EQ(shrani(sim, "potem.sim"), prej);
+    EXPECT_EQ(save(sim, "potem.sim"), before);
 
-    pisalec = poslji(dobra);
+    writerThread = send(good);
     CaptureStdout();
-    EXPECT_TRUE(sim.loadSimulation(cev));
-    pisalec.join();
+    EXPECT_TRUE(sim.loadSimulation(pipe));
+    writerThread.join();
     EXPECT_EQ(GetCapturedStdout(), "Simulation @ step 7 with 3004 plants successfouly loaded\n");
-    EXPECT_EQ(shrani(sim, "potem.sim"), dobra);
+    EXPECT_EQ(save(sim, "potem.sim"), good);
 }
 
 TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)
 {
-    CEcosystemSimulation pisec;
-    napolniMalo(pisec, *teren);
-    pisec.simulationStepNr = 1000000000;
-    pisec.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().trenutnaStarost = 1000000000;
-    pisec.rastlinskeVrste[1].komulacijaPrihajajocihRastlin = 10000.0f;
-    shrani(pisec, "meja.sim");
+    CEcosystemSimulation writer;
+    fillSmall(writer, *terrain);
+    writer.simulationStepNr = 1000000000;
+    writer.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().trenutnaStarost = 1000000000;
+    writer.rastlinskeVrste[1].komulacijaPrihajajocihRastlin = 10000.0f;
+    save(writer, "meja.sim");
 
     CEcosystemSimulation sim;
-    auto drugiTeren = simtest::nagib();
-    simtest::pripraviRocno(sim, *drugiTeren, 2);
+    auto otherTerrain = simtest::slopedTerrain();
+    simtest::setUpByHand(sim, *otherTerrain, 2);
     CaptureStdout();
-    ASSERT_TRUE(sim.loadSimulation(pot("meja.sim")));
+    ASSERT_TRUE(sim.loadSimulation(path("meja.sim")));
     GetCapturedStdout();
     sim.simulateNextStep();
     EXPECT_EQ(sim.simulationStepNr, 1000000001);
@@ -419,27 +419,27 @@ TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)
 TEST_F(SimFile, FailedSaveWritesNothingAndConfirmsNothing)
 {
     CEcosystemSimulation sim;
-    napolniMalo(sim, *teren);
+    fillSmall(sim, *terrain);
     // The target's folder does not exist.
     CaptureStdout();
     CaptureStderr();
-    EXPECT_FALSE(sim.saveSimulation(pot("nikjer/a.sim")));
+    EXPECT_FALSE(sim.saveSimulation(path("nikjer/a.sim")));
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_NE(GetCapturedStderr(), "");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(pot("nikjer/a.sim"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("nikjer/a.sim"))));
 
     // The target is a folder: nothing replaces it.
-    ASSERT_TRUE(QDir(mapa.path()).mkdir("mapa.sim"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("mapa.sim"));
     CaptureStdout();
     CaptureStderr();
-    EXPECT_FALSE(sim.saveSimulation(pot("mapa.sim")));
+    EXPECT_FALSE(sim.saveSimulation(path("mapa.sim")));
     EXPECT_EQ(GetCapturedStdout(), "");
     GetCapturedStderr();
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(pot("mapa.sim"))).isDir());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("mapa.sim"))).isDir());
 
     // An existing file is replaced whole, and nothing is left beside it.
-    writeFile(pot("a.sim"), std::string(100000, 'x'));
-    const std::string novo = shrani(sim, "a.sim");
-    EXPECT_EQ(vrstice(novo).front(), "7");
-    EXPECT_EQ(QDir(mapa.path()).entryList(QDir::Files), QStringList{"a.sim"});
+    writeFile(path("a.sim"), std::string(100000, 'x'));
+    const std::string replacement = save(sim, "a.sim");
+    EXPECT_EQ(lines(replacement).front(), "7");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.sim"});
 }

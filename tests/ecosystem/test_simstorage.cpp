@@ -12,11 +12,11 @@ using ecosystem::simulationEntities::AlokatorRastlin;
 
 namespace {
 
-using Seznam = std::list<int, AlokatorRastlin<int>>;
+using List = std::list<int, AlokatorRastlin<int>>;
 
 // The addresses of a list's elements, in list order.
 template <typename L>
-std::vector<const typename L::value_type*> naslovi(const L& s)
+std::vector<const typename L::value_type*> addresses(const L& s)
 {
     std::vector<const typename L::value_type*> v;
     for (const auto& x : s)
@@ -28,83 +28,83 @@ std::vector<const typename L::value_type*> naslovi(const L& s)
 
 TEST(PlantStorage, FreedPlacesAreReusedLowestFirstAndLiveElementsNeverMove)
 {
-    Seznam s;
+    List s;
     // More than one block of places.
     for (int i = 0; i < 20000; ++i)
         s.push_back(i);
-    const std::vector<const int*> prej = naslovi(s);
+    const std::vector<const int*> earlier = addresses(s);
     // Consecutive elements lie one after the other.
-    EXPECT_LT(prej[0], prej[1]);
-    EXPECT_LT(prej[1], prej[2]);
+    EXPECT_LT(earlier[0], earlier[1]);
+    EXPECT_LT(earlier[1], earlier[2]);
 
-    std::vector<const int*> prosti;
+    std::vector<const int*> freed;
     for (auto it = s.begin(); it != s.end();) {
         if (*it % 3 == 0) {
-            prosti.push_back(&*it);
+            freed.push_back(&*it);
             it = s.erase(it);
         } else {
             ++it;
         }
     }
     for (const int& x : s)
-        ASSERT_EQ(&x, prej[x]) << x;
+        ASSERT_EQ(&x, earlier[x]) << x;
 
     // The new elements take the freed places, lowest first: in the order
     // in which they were first handed out.
-    for (int i = 0; i < static_cast<int>(prosti.size()); ++i)
+    for (int i = 0; i < static_cast<int>(freed.size()); ++i)
         s.push_back(-1 - i);
-    auto nov = s.end();
-    std::advance(nov, -static_cast<int>(prosti.size()));
-    for (const int* p : prosti) {
-        ASSERT_EQ(&*nov, p);
-        EXPECT_LT(*nov, 0);
-        ++nov;
+    auto fresh = s.end();
+    std::advance(fresh, -static_cast<int>(freed.size()));
+    for (const int* p : freed) {
+        ASSERT_EQ(&*fresh, p);
+        EXPECT_LT(*fresh, 0);
+        ++fresh;
     }
     // Then new places beyond the old ones.
     s.push_back(1000000);
-    EXPECT_EQ(std::set<const int*>(prej.begin(), prej.end()).count(&s.back()), 0u);
+    EXPECT_EQ(std::set<const int*>(earlier.begin(), earlier.end()).count(&s.back()), 0u);
     for (const int& x : s) {
         if (x >= 0 && x < 20000) {
-            ASSERT_EQ(&x, prej[x]);
+            ASSERT_EQ(&x, earlier[x]);
         }
     }
 }
 
 TEST(PlantStorage, CopiesMovesAndSwapsKeepEveryListWhole)
 {
-    auto polno = [](int n) {
-        Seznam s;
+    auto full = [](int n) {
+        List s;
         for (int i = 0; i < n; ++i)
             s.push_back(i);
         return s;
     };
-    Seznam kopija;
+    List copied;
     {
-        Seznam izvirnik = polno(100);
-        kopija = izvirnik;
-        Seznam druga(izvirnik);
-        izvirnik.clear();
-        izvirnik.push_back(7);
-        EXPECT_EQ(druga.size(), 100u);
-        EXPECT_EQ(druga.back(), 99);
+        List original = full(100);
+        copied = original;
+        List otherList(original);
+        original.clear();
+        original.push_back(7);
+        EXPECT_EQ(otherList.size(), 100u);
+        EXPECT_EQ(otherList.back(), 99);
     }
     // The copies outlive the list they were made from.
-    ASSERT_EQ(kopija.size(), 100u);
-    EXPECT_EQ(kopija.back(), 99);
-    kopija.push_back(100);
+    ASSERT_EQ(copied.size(), 100u);
+    EXPECT_EQ(copied.back(), 99);
+    copied.push_back(100);
 
-    Seznam premaknjen(std::move(kopija));
-    EXPECT_EQ(premaknjen.size(), 101u);
+    List moved(std::move(copied));
+    EXPECT_EQ(moved.size(), 101u);
     // A list moved from can be used again.
-    kopija.clear();
-    kopija.push_back(5);
-    EXPECT_EQ(kopija.front(), 5);
+    copied.clear();
+    copied.push_back(5);
+    EXPECT_EQ(copied.front(), 5);
 
-    Seznam a = polno(3);
-    Seznam b = polno(5);
-    const int* prviIzA = &a.front();
+    List a = full(3);
+    List b = full(5);
+    const int* firstOfA = &a.front();
     a.swap(b);
-    EXPECT_EQ(&b.front(), prviIzA);
+    EXPECT_EQ(&b.front(), firstOfA);
     a.push_back(5);
     b.push_back(3);
     EXPECT_EQ(a.size(), 6u);
@@ -116,8 +116,8 @@ TEST(PlantStorage, CopiesMovesAndSwapsKeepEveryListWhole)
 
 TEST(PlantStorage, PoolsCountTheSlotsTheyHandOutAndTakeBack)
 {
-    Seznam a;
-    Seznam b;
+    List a;
+    List b;
     EXPECT_EQ(a.get_allocator().pool(), nullptr);
     for (int i = 0; i < 6; ++i)
         a.push_back(i);
@@ -129,7 +129,7 @@ TEST(PlantStorage, PoolsCountTheSlotsTheyHandOutAndTakeBack)
     a.pop_back();
     EXPECT_EQ(pool->slotsTaken(), 6u);
     EXPECT_EQ(pool->slotsReturned(), 2u);
-    const Seznam c(a);
+    const List c(a);
     EXPECT_NE(c.get_allocator().pool()->serialNumber(), pool->serialNumber());
 }
 
@@ -153,21 +153,21 @@ std::vector<const CRastlina*> keptOrder(PlantOrder& order, PlantOrder::List& lis
 // whatever is done to the list, by the simulation or by anyone else.
 TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
 {
-    auto terrain = simtest::nagib();
-    CVrstaRastlin v = simtest::vrsta(terrain.get(), 0);
+    auto terrain = simtest::slopedTerrain();
+    CVrstaRastlin v = simtest::species(terrain.get(), 0);
     std::vector<std::vector<CRastlina*>> grid(static_cast<size_t>(terrain->stTockX * terrain->stTockY));
     auto plant = [&](size_t n) {
         for (size_t i = 0; i < n; ++i) {
             const int column = 25 + static_cast<int>(i % 50);
-            v.dodajNovPrimerek(grid.data(), ecosystem::Tocka2i(column, 30), simtest::sredina(*terrain, column, 30));
+            v.dodajNovPrimerek(grid.data(), ecosystem::Tocka2i(column, 30), simtest::centre(*terrain, column, 30));
         }
     };
     PlantOrder::List& list = v.ziviPrimerkiTeVrste;
     PlantOrder& order = v.plantOrder;
     auto check = [&](const char* after) {
-        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after;
+        ASSERT_TRUE(keptOrder(order, list) == addresses(list)) << after;
         // Asked again without a change, it is the same.
-        ASSERT_TRUE(keptOrder(order, list) == naslovi(list)) << after << ", again";
+        ASSERT_TRUE(keptOrder(order, list) == addresses(list)) << after << ", again";
     };
 
     plant(20000);
@@ -217,5 +217,5 @@ TEST(PlantStorage, KeptOrderFollowsEveryChangeOfTheList)
 
     // A copied species keeps the order of its own list.
     CVrstaRastlin copy = v;
-    EXPECT_TRUE(keptOrder(copy.plantOrder, copy.ziviPrimerkiTeVrste) == naslovi(copy.ziviPrimerkiTeVrste));
+    EXPECT_TRUE(keptOrder(copy.plantOrder, copy.ziviPrimerkiTeVrste) == addresses(copy.ziviPrimerkiTeVrste));
 }

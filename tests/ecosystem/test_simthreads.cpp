@@ -75,7 +75,7 @@ QByteArray savedRun(int steps, int threads, const QString& path)
 // as the one the simulation wrote before it used threads at all.
 TEST(SimulationThreads, CrowdedRunSavesTheSameFileOnAnyNumberOfThreads)
 {
-    simtest::utisajSporocila();
+    simtest::silenceMessages();
     EveryCoreAfterwards everyCore;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -94,7 +94,7 @@ TEST(SimulationThreads, CrowdedRunSavesTheSameFileOnAnyNumberOfThreads)
 // the same deaths, draws, marks and counts.
 TEST(SimulationThreads, KillingAtOnceDecidesAsThePlantsOneAfterTheOther)
 {
-    simtest::utisajSporocila();
+    simtest::silenceMessages();
     EveryCoreAfterwards everyCore;
     CEcosystemSimulation::setThreadCount(manyThreads());
     QTemporaryDir dir;
@@ -161,7 +161,7 @@ TEST(SimulationThreads, KillingAtOnceDecidesAsThePlantsOneAfterTheOther)
 TEST(SimulationThreads, SunninessMapIsThePlainWalkOfEveryPoint)
 {
     EveryCoreAfterwards everyCore;
-    auto hills = simtest::teren([](int c, int r) {
+    auto hills = simtest::terrainFrom([](int c, int r) {
         return 300.0f * std::sin(c * 0.11f) * std::cos(r * 0.07f) + 2.0f * ((c * 7 + r * 3) % 5);
     });
     ecosystem::data::CTerrainData builtIn;

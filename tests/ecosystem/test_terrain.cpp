@@ -17,9 +17,9 @@ using ecosystem::data::CTerrainData;
 
 TEST(TerrainBuiltIn, MatchesTheFiguresOfTheShippedModel)
 {
-    ZajetaSporocila zajeta;
+    CapturedMessages captured;
     CTerrainData t;
-    EXPECT_TRUE(zajeta.sporocila.empty());
+    EXPECT_TRUE(captured.messages.empty());
 
     EXPECT_FLOAT_EQ(t.dmrMinX, 528025.0f);
     EXPECT_FLOAT_EQ(t.dmrMaxX, 530500.0f);
@@ -36,7 +36,7 @@ TEST(TerrainBuiltIn, MatchesTheFiguresOfTheShippedModel)
 
     // The lowest point is unique, at column 99 and row 2; every vertex lies
     // on the 25 m grid and both vertex arrays agree.
-    int najnizjih = 0;
+    int lowestCount = 0;
     for (int r = 0; r < 100; ++r) {
         for (int c = 0; c < 100; ++c) {
             const int k = r * 100 + c;
@@ -46,12 +46,12 @@ TEST(TerrainBuiltIn, MatchesTheFiguresOfTheShippedModel)
             ASSERT_EQ(v.y, t.ogliscaTerena[k].y);
             ASSERT_GE(v.y, 0.0f);
             if (v.y == 0.0f) {
-                ++najnizjih;
+                ++lowestCount;
                 EXPECT_EQ(k, 2 * 100 + 99);
             }
         }
     }
-    EXPECT_EQ(najnizjih, 1);
+    EXPECT_EQ(lowestCount, 1);
 
     // As constructed: default plant area, nothing built yet.
     EXPECT_EQ(t.stTockX, 100);
@@ -73,16 +73,16 @@ TEST(TerrainBuiltIn, MatchesTheFiguresOfTheShippedModel)
     EXPECT_EQ(t.ortofotoTexture->format(), QImage::Format_RGB32);
 }
 
-struct PlodnaObmocja
+struct FertileAreas
 {
     int xMin, xMax, yMin, yMax;
-    size_t celic;
+    size_t cells;
 };
 
 TEST(TerrainBuiltIn, PlantableCellsOfPlantAreas)
 {
     CTerrainData t;
-    const PlodnaObmocja primeri[] = {
+    const FertileAreas cases[] = {
         {25, 75, 25, 75, 2500},    // columns and rows 25..74
         {0, 99, 0, 99, 9800},      // 0..98, less the left neighbour of the lowest point
         {0, 100, 0, 100, 9997},    // less the lowest point and its left and upper neighbours
@@ -90,13 +90,13 @@ TEST(TerrainBuiltIn, PlantableCellsOfPlantAreas)
         {60, 40, 10, 90, 0},       // inverted
         {-50, 400, -7, 1000, 9997} // reaching beyond the grid: only the grid counts
     };
-    for (const PlodnaObmocja& p : primeri) {
+    for (const FertileAreas& p : cases) {
         t.lupaXmin = p.xMin;
         t.lupaXmax = p.xMax;
         t.lupaYmin = p.yMin;
         t.lupaYmax = p.yMax;
         t.buildNonwaterIndexes();
-        EXPECT_EQ(t.nonWaterIndexes.size(), p.celic) << p.xMin << ".." << p.xMax << ", " << p.yMin << ".." << p.yMax;
+        EXPECT_EQ(t.nonWaterIndexes.size(), p.cells) << p.xMin << ".." << p.xMax << ", " << p.yMin << ".." << p.yMax;
         for (size_t i = 1; i < t.nonWaterIndexes.size(); ++i)
             ASSERT_LT(t.nonWaterIndexes[i - 1], t.nonWaterIndexes[i]);
     }
@@ -112,27 +112,27 @@ TEST(TerrainBuiltIn, PlantableCellsOfPlantAreas)
 TEST(TerrainBuiltIn, CellAndPointAboveWater)
 {
     CTerrainData t;
-    struct Primer
+    struct Case
     {
         int x, y;
-        bool nadVodo;
+        bool aboveWater;
     };
     // Default plant area 25..75: both ends count for the cell test.
-    const Primer privzeto[] = {{25, 25, true}, {75, 75, true}, {75, 30, true}, {24, 50, false},
+    const Case defaults[] = {{25, 25, true}, {75, 75, true}, {75, 30, true}, {24, 50, false},
                                {76, 50, false}, {50, 24, false}, {50, 76, false}};
-    for (const Primer& p : privzeto)
-        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.nadVodo) << p.x << ", " << p.y;
+    for (const Case& p : defaults)
+        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.aboveWater) << p.x << ", " << p.y;
 
     // A plant area far beyond the grid never reads outside it.
     t.lupaXmin = -1000;
     t.lupaXmax = 1000;
     t.lupaYmin = -1000;
     t.lupaYmax = 1000;
-    const Primer siroko[] = {{99, 2, false},  // the lowest point is under water
+    const Case wide[] = {{99, 2, false},  // the lowest point is under water
                              {98, 2, true},   {0, 0, true},   {99, 99, true}, {-1, 5, false},
                              {100, 5, false}, {5, -1, false}, {5, 100, false}, {500, 500, false}};
-    for (const Primer& p : siroko)
-        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.nadVodo) << p.x << ", " << p.y;
+    for (const Case& p : wide)
+        EXPECT_EQ(t.jeNadVodo(Tocka2i(p.x, p.y)), p.aboveWater) << p.x << ", " << p.y;
 
     EXPECT_FALSE(t.jeNadVodo(vilgo::Tocka(10, 0.0f, 10)));
     EXPECT_TRUE(t.jeNadVodo(vilgo::Tocka(10, 0.01f, 10)));
@@ -142,7 +142,7 @@ TEST(TerrainBuiltIn, CellAndPointAboveWater)
 TEST(TerrainPositions, RandomPositionInACellDrawsThreeTimes)
 {
     CTerrainData t;
-    oblikujTeren(t, [](int c, int r) { return 2.0f * c + 3.0f * r; }, 500);
+    shapeTerrain(t, [](int c, int r) { return 2.0f * c + 3.0f * r; }, 500);
 
     CTerrainData::randomPozicije3DNovihRastlinI = 1;
     CTerrainData::randomPozicije3DNovihRastlinJ = 1;
@@ -177,189 +177,189 @@ class TerrainReload : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mapa.isValid());
-        teren.buildTerrainData();
+        ASSERT_TRUE(folder.isValid());
+        terrain.buildTerrainData();
     }
 
-    ZajetaSporocila zajeta;
-    QTemporaryDir mapa;
-    CTerrainData teren;
+    CapturedMessages captured;
+    QTemporaryDir folder;
+    CTerrainData terrain;
 };
 
 TEST_F(TerrainReload, AFailedReadChangesNothing)
 {
-    auto vrh = [](int c, int r) { return 300.0 + 0.5 * c + 0.25 * r; };
-    struct Primer
+    auto top = [](int c, int r) { return 300.0 + 0.5 * c + 0.25 * r; };
+    struct Case
     {
-        const char* opis;
-        QString pot;
-        const char* sporocilo;
+        const char* description;
+        QString path;
+        const char* message;
     };
-    const Primer primeri[] = {
-        {"missing file", mapa.filePath("none.dmr"), "Could not open DEM terrain file."},
-        {"9999 points", zapisiDmr(mapa, "a.dmr", 9999, vrh, 3, ""), "Error reading DEM terrain file."},
-        {"9999 points and a line end", zapisiDmr(mapa, "b.dmr", 9999, vrh), "Error reading DEM terrain file."},
-        {"empty file", zapisiDmr(mapa, "c.dmr", 0, vrh), "Error reading DEM terrain file."},
+    const Case cases[] = {
+        {"missing file", folder.filePath("none.dmr"), "Could not open DEM terrain file."},
+        {"9999 points", writeDmr(folder, "a.dmr", 9999, top, 3, ""), "Error reading DEM terrain file."},
+        {"9999 points and a line end", writeDmr(folder, "b.dmr", 9999, top), "Error reading DEM terrain file."},
+        {"empty file", writeDmr(folder, "c.dmr", 0, top), "Error reading DEM terrain file."},
         {"a word among the numbers" /* NaN is written as a word */,
-         zapisiDmr(mapa, "d.dmr", 10000, [](int c, int r) { return c == 7 && r == 50 ? std::nan("") : 1.0 * c; }),
+         writeDmr(folder, "d.dmr", 10000, [](int c, int r) { return c == 7 && r == 50 ? std::nan("") : 1.0 * c; }),
          "Error reading DEM terrain file."},
         {"an infinite elevation",
-         zapisiDmr(mapa, "e.dmr", 10000, [](int c, int r) { return c == 99 && r == 99 ? HUGE_VAL : 1.0 * r; }),
+         writeDmr(folder, "e.dmr", 10000, [](int c, int r) { return c == 99 && r == 99 ? HUGE_VAL : 1.0 * r; }),
          "Error reading DEM terrain file."},
         // Finite heights whose range is not (or from which no normal could
         // be computed).
         {"heights at both ends of the floats",
-         zapisiDmr(mapa, "f.dmr", 10000, [](int c, int) { return c % 2 ? 3e38 : -3e38; }),
+         writeDmr(folder, "f.dmr", 10000, [](int c, int) { return c % 2 ? 3e38 : -3e38; }),
          "Error reading DEM terrain file."},
         {"one peak 3e38 high",
-         zapisiDmr(mapa, "g.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 3e38 : 0.0; }),
+         writeDmr(folder, "g.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 3e38 : 0.0; }),
          "Error reading DEM terrain file."},
         {"a peak 3e38 high hidden behind an elevation of -1",
-         zapisiDmr(mapa, "i.dmr", 10000, [](int c, int r) { return r > 0 || c > 1 ? 3e38 : c == 1 ? -1.0 : 0.0; }),
+         writeDmr(folder, "i.dmr", 10000, [](int c, int r) { return r > 0 || c > 1 ? 3e38 : c == 1 ? -1.0 : 0.0; }),
          "Error reading DEM terrain file."},
         {"a range just beyond the bound",
-         zapisiDmr(mapa, "h.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 1.0e7 + 1e3 : 0.0; }),
+         writeDmr(folder, "h.dmr", 10000, [](int c, int r) { return c == 40 && r == 40 ? 1.0e7 + 1e3 : 0.0; }),
          "Error reading DEM terrain file."},
     };
-    const PosnetekTerena prej(teren);
-    vilgo::Tocka* const oglisca = teren.ogliscaTerena;
-    QImage* const tekstura = teren.ortofotoTexture;
-    for (const Primer& p : primeri) {
-        zajeta.sporocila.clear();
-        teren.reloadDMR(p.pot.toLatin1().constData());
-        ASSERT_EQ(zajeta.sporocila.size(), 1u) << p.opis;
-        EXPECT_EQ(zajeta.sporocila[0].first, QString("Error")) << p.opis;
-        EXPECT_EQ(zajeta.sporocila[0].second, QString(p.sporocilo)) << p.opis;
-        EXPECT_TRUE(PosnetekTerena(teren) == prej) << p.opis;
+    const TerrainSnapshot before(terrain);
+    vilgo::Tocka* const vertices = terrain.ogliscaTerena;
+    QImage* const texture = terrain.ortofotoTexture;
+    for (const Case& p : cases) {
+        captured.messages.clear();
+        terrain.reloadDMR(p.path.toLatin1().constData());
+        ASSERT_EQ(captured.messages.size(), 1u) << p.description;
+        EXPECT_EQ(captured.messages[0].first, QString("Error")) << p.description;
+        EXPECT_EQ(captured.messages[0].second, QString(p.message)) << p.description;
+        EXPECT_TRUE(TerrainSnapshot(terrain) == before) << p.description;
     }
-    EXPECT_EQ(teren.ogliscaTerena, oglisca);
-    EXPECT_EQ(teren.ortofotoTexture, tekstura);
+    EXPECT_EQ(terrain.ogliscaTerena, vertices);
+    EXPECT_EQ(terrain.ortofotoTexture, texture);
 }
 
 TEST_F(TerrainReload, AWholeModelReplacesTheTerrainInPlace)
 {
     // A cone around column 30, row 60, on a plain 500 m above sea level.
-    auto stozec = [](int c, int r) { return 500.0 + std::max(0.0, 200.0 - 5.0 * std::hypot(c - 30, r - 60)); };
-    teren.lupaXmin = 10;
-    teren.lupaXmax = 20;
-    const PosnetekTerena prej(teren);
-    vilgo::Tocka* const oglisca = teren.ogliscaTerena;
-    QImage* const tekstura = teren.ortofotoTexture;
+    auto cone = [](int c, int r) { return 500.0 + std::max(0.0, 200.0 - 5.0 * std::hypot(c - 30, r - 60)); };
+    terrain.lupaXmin = 10;
+    terrain.lupaXmax = 20;
+    const TerrainSnapshot before(terrain);
+    vilgo::Tocka* const vertices = terrain.ogliscaTerena;
+    QImage* const texture = terrain.ortofotoTexture;
 
-    teren.reloadDMR(zapisiDmr(mapa, "stozec.dmr", 10001, stozec).toLatin1().constData());
-    EXPECT_TRUE(zajeta.sporocila.empty());
-    EXPECT_FLOAT_EQ(teren.dmrMinZ, 500.0f);
-    EXPECT_FLOAT_EQ(teren.dmrMaxZ, 700.0f);
-    EXPECT_FLOAT_EQ(teren.visinskaRazlikaNaTerenu, 200.0f);
-    EXPECT_FLOAT_EQ(teren.dmrMinX, 1000.0f);
-    EXPECT_FLOAT_EQ(teren.dmrMaxX, 1000.0f + 25 * 99);
-    EXPECT_FLOAT_EQ(teren.dmrMaxY, 5000.0f + 25 * 99);  // the 10001st point is not read
-    EXPECT_FLOAT_EQ(teren.pTerrainVertexData[60 * 100 + 30].pos.y, 200.0f);
-    EXPECT_FLOAT_EQ(teren.ogliscaTerena[60 * 100 + 30].y, 200.0f);
-    EXPECT_FLOAT_EQ(teren.pTerrainVertexData[0].pos.y, 0.0f);
+    terrain.reloadDMR(writeDmr(folder, "stozec.dmr", 10001, cone).toLatin1().constData());
+    EXPECT_TRUE(captured.messages.empty());
+    EXPECT_FLOAT_EQ(terrain.dmrMinZ, 500.0f);
+    EXPECT_FLOAT_EQ(terrain.dmrMaxZ, 700.0f);
+    EXPECT_FLOAT_EQ(terrain.visinskaRazlikaNaTerenu, 200.0f);
+    EXPECT_FLOAT_EQ(terrain.dmrMinX, 1000.0f);
+    EXPECT_FLOAT_EQ(terrain.dmrMaxX, 1000.0f + 25 * 99);
+    EXPECT_FLOAT_EQ(terrain.dmrMaxY, 5000.0f + 25 * 99);  // the 10001st point is not read
+    EXPECT_FLOAT_EQ(terrain.pTerrainVertexData[60 * 100 + 30].pos.y, 200.0f);
+    EXPECT_FLOAT_EQ(terrain.ogliscaTerena[60 * 100 + 30].y, 200.0f);
+    EXPECT_FLOAT_EQ(terrain.pTerrainVertexData[0].pos.y, 0.0f);
 
     // Same arrays and image, new contents; the plant area is kept and the
     // plantable list and maps are rebuilt for it.
-    EXPECT_EQ(teren.ogliscaTerena, oglisca);
-    EXPECT_EQ(teren.ortofotoTexture, tekstura);
-    EXPECT_NE(teren.ortofotoTexture->copy(), prej.tekstura);
-    EXPECT_EQ(teren.lupaXmin, 10);
-    EXPECT_EQ(teren.lupaXmax, 20);
-    EXPECT_TRUE(teren.isDataReady());
-    EXPECT_EQ(teren.nonWaterIndexes.size(), [&] {
+    EXPECT_EQ(terrain.ogliscaTerena, vertices);
+    EXPECT_EQ(terrain.ortofotoTexture, texture);
+    EXPECT_NE(terrain.ortofotoTexture->copy(), before.texture);
+    EXPECT_EQ(terrain.lupaXmin, 10);
+    EXPECT_EQ(terrain.lupaXmax, 20);
+    EXPECT_TRUE(terrain.isDataReady());
+    EXPECT_EQ(terrain.nonWaterIndexes.size(), [&] {
         size_t n = 0;
         for (int r = 25; r < 75; ++r)
             for (int c = 10; c < 20; ++c)
-                n += stozec(c, r) > 500.0 && stozec(c + 1, r) > 500.0 && stozec(c, r + 1) > 500.0;
+                n += cone(c, r) > 500.0 && cone(c + 1, r) > 500.0 && cone(c, r + 1) > 500.0;
         return n;
     }());
-    EXPECT_NEAR(teren.terrainInclination[55 * 100 + 30], 1.0f - 1.0f / std::sqrt(1.04f), 1e-3);  // 5 m per 25 m
-    EXPECT_EQ(teren.terrainInclination[5 * 100 + 90], 0.0f);
+    EXPECT_NEAR(terrain.terrainInclination[55 * 100 + 30], 1.0f - 1.0f / std::sqrt(1.04f), 1e-3);  // 5 m per 25 m
+    EXPECT_EQ(terrain.terrainInclination[5 * 100 + 90], 0.0f);
 }
 
 TEST_F(TerrainReload, TheLargestHeightRangeGivesFiniteMaps)
 {
-    teren.reloadDMR(
-        zapisiDmr(mapa, "visoko.dmr", 10000, [](int c, int r) { return (c * 7 + r * 3) % 5 == 0 ? 1.0e7 : 0.0; })
+    terrain.reloadDMR(
+        writeDmr(folder, "visoko.dmr", 10000, [](int c, int r) { return (c * 7 + r * 3) % 5 == 0 ? 1.0e7 : 0.0; })
             .toLatin1()
             .constData());
-    EXPECT_TRUE(zajeta.sporocila.empty());
-    EXPECT_EQ(teren.visinskaRazlikaNaTerenu, 1.0e7f);
+    EXPECT_TRUE(captured.messages.empty());
+    EXPECT_EQ(terrain.visinskaRazlikaNaTerenu, 1.0e7f);
     for (int k = 0; k < 10000; ++k) {
-        ASSERT_TRUE(std::isfinite(teren.terrainNormals[k].y) && teren.terrainNormals[k].dolzina() > 0.5f) << k;
-        ASSERT_TRUE(std::isfinite(teren.terrainInclination[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainMoisture[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainSunniness[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainWindiness[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainNormals[k].y) && terrain.terrainNormals[k].dolzina() > 0.5f) << k;
+        ASSERT_TRUE(std::isfinite(terrain.terrainInclination[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainMoisture[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainSunniness[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainWindiness[k]));
     }
 }
 
 TEST_F(TerrainReload, NumbersAreASequenceWhateverTheLines)
 {
-    auto vrh = [](int c, int r) { return 700.0 + ((c * 7 + r * 13) % 50); };
-    teren.reloadDMR(zapisiDmr(mapa, "tri.dmr", 10000, vrh, 3).toLatin1().constData());
-    const PosnetekTerena triNaVrstico(teren);
-    teren.reloadDMR(zapisiDmr(mapa, "sedem.dmr", 10000, vrh, 7, "   \n\n").toLatin1().constData());
-    EXPECT_TRUE(zajeta.sporocila.empty());
-    EXPECT_TRUE(PosnetekTerena(teren) == triNaVrstico);
+    auto top = [](int c, int r) { return 700.0 + ((c * 7 + r * 13) % 50); };
+    terrain.reloadDMR(writeDmr(folder, "tri.dmr", 10000, top, 3).toLatin1().constData());
+    const TerrainSnapshot threePerLine(terrain);
+    terrain.reloadDMR(writeDmr(folder, "sedem.dmr", 10000, top, 7, "   \n\n").toLatin1().constData());
+    EXPECT_TRUE(captured.messages.empty());
+    EXPECT_TRUE(TerrainSnapshot(terrain) == threePerLine);
 }
 
 TEST_F(TerrainReload, OneHeightEverywhereGivesFiniteMapsAndATexture)
 {
-    teren.reloadDMR(zapisiDmr(mapa, "ravno.dmr", 10000, [](int, int) { return 812.5; }).toLatin1().constData());
-    EXPECT_TRUE(zajeta.sporocila.empty());
-    EXPECT_EQ(teren.visinskaRazlikaNaTerenu, 0.0f);
-    EXPECT_TRUE(teren.isDataReady());
+    terrain.reloadDMR(writeDmr(folder, "ravno.dmr", 10000, [](int, int) { return 812.5; }).toLatin1().constData());
+    EXPECT_TRUE(captured.messages.empty());
+    EXPECT_EQ(terrain.visinskaRazlikaNaTerenu, 0.0f);
+    EXPECT_TRUE(terrain.isDataReady());
     for (int k = 0; k < 10000; ++k) {
-        ASSERT_TRUE(std::isfinite(teren.terrainNormals[k].x) && std::isfinite(teren.terrainNormals[k].y) &&
-                    std::isfinite(teren.terrainNormals[k].z));
-        ASSERT_TRUE(std::isfinite(teren.terrainInclination[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainMoisture[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainSunniness[k]));
-        ASSERT_TRUE(std::isfinite(teren.terrainWindiness[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainNormals[k].x) && std::isfinite(terrain.terrainNormals[k].y) &&
+                    std::isfinite(terrain.terrainNormals[k].z));
+        ASSERT_TRUE(std::isfinite(terrain.terrainInclination[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainMoisture[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainSunniness[k]));
+        ASSERT_TRUE(std::isfinite(terrain.terrainWindiness[k]));
     }
     // Nothing is above the lowest point, so nothing is plantable.
-    EXPECT_TRUE(teren.nonWaterIndexes.empty());
-    EXPECT_FALSE(teren.jeNadVodo(Tocka2i(50, 50)));
+    EXPECT_TRUE(terrain.nonWaterIndexes.empty());
+    EXPECT_FALSE(terrain.jeNadVodo(Tocka2i(50, 50)));
 
     // The texture is the lowest band throughout.
-    ecosystem::data::CHeighMapFactory tovarna(&teren);
-    QImage pasovi[5];
+    ecosystem::data::CHeighMapFactory factory(&terrain);
+    QImage bands[5];
     for (int k = 0; k < 5; ++k)
-        pasovi[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
-    ASSERT_FALSE(teren.ortofotoTexture->isNull());
+        bands[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
+    ASSERT_FALSE(terrain.ortofotoTexture->isNull());
     for (int j = 0; j < 128; j += 9)
         for (int i = 0; i < 128; i += 7)
-            ASSERT_EQ(teren.ortofotoTexture->pixel(i, 127 - j),
-                      tovarna.getPixelAtNormalized(i / 128.0f, j / 128.0f, 0.0f, pasovi));
+            ASSERT_EQ(terrain.ortofotoTexture->pixel(i, 127 - j),
+                      factory.getPixelAtNormalized(i / 128.0f, j / 128.0f, 0.0f, bands));
 }
 
 TEST(TerrainTexture, BandChoiceAndMixing)
 {
     CTerrainData t;
-    ecosystem::data::CHeighMapFactory tovarna(&t);
+    ecosystem::data::CHeighMapFactory factory(&t);
     // Five one-colour bands: red channel 40 k + 20, green 200, blue 0.
-    QImage pasovi[5];
+    QImage bands[5];
     for (int k = 0; k < 5; ++k) {
-        pasovi[k] = QImage(3, 2, QImage::Format_RGB32);
-        pasovi[k].fill(qRgb(40 * k + 20, 200, 0));
+        bands[k] = QImage(3, 2, QImage::Format_RGB32);
+        bands[k].fill(qRgb(40 * k + 20, 200, 0));
     }
-    auto rdeca = [&](float h) { return qRed(tovarna.getPixelAtNormalized(0.3f, 0.7f, h, pasovi)); };
-    auto pas = [](int k) { return 40 * k + 20; };
+    auto red = [&](float h) { return qRed(factory.getPixelAtNormalized(0.3f, 0.7f, h, bands)); };
+    auto band = [](int k) { return 40 * k + 20; };
 
     // At the middle of a band only its neighbours show, at half intensity.
-    EXPECT_EQ(rdeca(0.1f), (pas(0) + pas(1)) / 2 / 2);   // lowest band: lower is band 0 itself
-    EXPECT_EQ(rdeca(0.5f), (pas(1) + pas(3)) / 2 / 2);
-    EXPECT_EQ(rdeca(0.9f), (pas(3) + pas(4)) / 2 / 2);   // highest band: upper is band 4 itself
+    EXPECT_EQ(red(0.1f), (band(0) + band(1)) / 2 / 2);   // lowest band: lower is band 0 itself
+    EXPECT_EQ(red(0.5f), (band(1) + band(3)) / 2 / 2);
+    EXPECT_EQ(red(0.9f), (band(3) + band(4)) / 2 / 2);   // highest band: upper is band 4 itself
     // At the edges only the band itself.
-    EXPECT_EQ(rdeca(0.0f), pas(0) / 2);
-    EXPECT_EQ(rdeca(1.0f), pas(4) / 2);
+    EXPECT_EQ(red(0.0f), band(0) / 2);
+    EXPECT_EQ(red(1.0f), band(4) / 2);
     // Out of range and undefined heights keep to the outer bands.
-    EXPECT_EQ(rdeca(1.7f), pas(4) / 2);
-    EXPECT_EQ(rdeca(-0.3f), pas(0) / 2);
-    EXPECT_EQ(rdeca(std::numeric_limits<float>::quiet_NaN()), pas(0) / 2);
-    EXPECT_EQ(qGreen(tovarna.getPixelAtNormalized(0.3f, 0.7f, 0.5f, pasovi)), 100);
-    EXPECT_EQ(qAlpha(tovarna.getPixelAtNormalized(0.3f, 0.7f, 0.5f, pasovi)), 255);
+    EXPECT_EQ(red(1.7f), band(4) / 2);
+    EXPECT_EQ(red(-0.3f), band(0) / 2);
+    EXPECT_EQ(red(std::numeric_limits<float>::quiet_NaN()), band(0) / 2);
+    EXPECT_EQ(qGreen(factory.getPixelAtNormalized(0.3f, 0.7f, 0.5f, bands)), 100);
+    EXPECT_EQ(qAlpha(factory.getPixelAtNormalized(0.3f, 0.7f, 0.5f, bands)), 255);
 
     // trunc(200 * 0.25 + (100 + 60) * 0.75 * 0.5) = 110, halved.
     const QRgb m = ecosystem::data::mixPixels(qRgb(200, 0, 255), qRgb(100, 1, 255), qRgb(60, 2, 255), 0.25f);
@@ -373,36 +373,36 @@ TEST(TerrainTexture, RowZeroOfTheTerrainIsTheBottomOfTheTexture)
 {
     CTerrainData t;
     // The northern half at the bottom, the southern half at the top of the range.
-    oblikujTeren(t, [](int, int r) { return r < 50 ? 0.0f : 100.0f; }, 100);
+    shapeTerrain(t, [](int, int r) { return r < 50 ? 0.0f : 100.0f; }, 100);
     t.dmrMinZ = 0;
     t.dmrMaxZ = 100;
-    ecosystem::data::CHeighMapFactory tovarna(&t);
-    std::unique_ptr<QImage> tekstura(tovarna.produceOrtoFotoTexture());
+    ecosystem::data::CHeighMapFactory factory(&t);
+    std::unique_ptr<QImage> texture(factory.produceOrtoFotoTexture());
 
-    QImage pasovi[5];
+    QImage bands[5];
     for (int k = 0; k < 5; ++k)
-        pasovi[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
+        bands[k].load(QStringLiteral(":/gui/textures/height%1.jpg").arg(k + 1));
     for (int i = 0; i < 128; i += 5) {
-        EXPECT_EQ(tekstura->pixel(i, 127), tovarna.getPixelAtNormalized(i / 128.0f, 0.0f, 0.0f, pasovi));
-        EXPECT_EQ(tekstura->pixel(i, 0), tovarna.getPixelAtNormalized(i / 128.0f, 127 / 128.0f, 1.0f, pasovi));
+        EXPECT_EQ(texture->pixel(i, 127), factory.getPixelAtNormalized(i / 128.0f, 0.0f, 0.0f, bands));
+        EXPECT_EQ(texture->pixel(i, 0), factory.getPixelAtNormalized(i / 128.0f, 127 / 128.0f, 1.0f, bands));
     }
     // Snow above, meadow below.
-    EXPECT_GT(qGray(tekstura->pixel(64, 0)), qGray(tekstura->pixel(64, 127)) + 20);
+    EXPECT_GT(qGray(texture->pixel(64, 0)), qGray(texture->pixel(64, 127)) + 20);
 }
 
 TEST(Messages, AReplacementReceivesTitleAndText)
 {
     {
-        ZajetaSporocila zajeta;
+        CapturedMessages captured;
         ecosystem::pokaziSporocilo("Error", "Could not open file.");
-        ASSERT_EQ(zajeta.sporocila.size(), 1u);
-        EXPECT_EQ(zajeta.sporocila[0].first, QString("Error"));
-        EXPECT_EQ(zajeta.sporocila[0].second, QString("Could not open file."));
+        ASSERT_EQ(captured.messages.size(), 1u);
+        EXPECT_EQ(captured.messages[0].first, QString("Error"));
+        EXPECT_EQ(captured.messages[0].second, QString("Could not open file."));
     }
     // The newest replacement is in force until an empty one is set.
-    std::vector<QString> prvi;
-    ecosystem::nastaviPrikazSporocil([&](const QString&, const QString& b) { prvi.push_back(b); });
+    std::vector<QString> first;
+    ecosystem::nastaviPrikazSporocil([&](const QString&, const QString& b) { first.push_back(b); });
     ecosystem::pokaziSporocilo("Information", "Not yet implemented.");
     ecosystem::nastaviPrikazSporocil({});
-    EXPECT_EQ(prvi, std::vector<QString>{"Not yet implemented."});
+    EXPECT_EQ(first, std::vector<QString>{"Not yet implemented."});
 }

@@ -232,7 +232,7 @@ TEST_F(DesignTest, LevelReportsHighlightOneAxisAtATime)
     DistributionDesigner* d = newestDesigner();
     ASSERT_NE(d, nullptr);
     d->findChild<QCheckBox*>("colorLevels")->setChecked(true);
-    const vilgo::Pogled& pogled = selected()->pogled;
+    const vilgo::Pogled& view = selected()->pogled;
     RenderCounter frames(model);
 
     // The right button holds no point: the level under the mouse.
@@ -240,25 +240,25 @@ TEST_F(DesignTest, LevelReportsHighlightOneAxisAtATime)
     QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseMove(w, QPoint(w->width() / 2, 5));
     QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(w->width() / 2, 5));
-    EXPECT_EQ(pogled.barvajWMin, 25);
-    EXPECT_EQ(pogled.barvajWMax, 25);
-    EXPECT_EQ(pogled.barvajGMin, -1);
-    EXPECT_EQ(pogled.barvajGMax, -1);
+    EXPECT_EQ(view.barvajWMin, 25);
+    EXPECT_EQ(view.barvajWMax, 25);
+    EXPECT_EQ(view.barvajGMin, -1);
+    EXPECT_EQ(view.barvajGMax, -1);
     EXPECT_EQ(frames.frames, 1);
 
     WidgetGraph* g = pane(d, "graphG");
     QTest::mousePress(g, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseMove(g, QPoint(g->width() - 1, 5));
     QTest::mouseRelease(g, Qt::RightButton, {}, QPoint(g->width() - 1, 5));
-    EXPECT_EQ(pogled.barvajGMin, 14);
-    EXPECT_EQ(pogled.barvajGMax, 14);
-    EXPECT_EQ(pogled.barvajWMin, -1);
-    EXPECT_EQ(pogled.barvajWMax, -1);
+    EXPECT_EQ(view.barvajGMin, 14);
+    EXPECT_EQ(view.barvajGMax, 14);
+    EXPECT_EQ(view.barvajWMin, -1);
+    EXPECT_EQ(view.barvajWMax, -1);
     EXPECT_EQ(frames.frames, 2);
 
     // It stays after the designer is closed.
     d->accept();
-    EXPECT_EQ(pogled.barvajGMin, 14);
+    EXPECT_EQ(view.barvajGMin, 14);
 }
 
 TEST_F(DesignTest, ADesignerStaysWithTheTreeItWasOpenedOn)

@@ -277,7 +277,7 @@ TEST_F(FileHandlerTest, ChosenNamesReachTheLibrariesAsChosen)
     }
     {
         SCOPED_TRACE("elevation model");
-        zapisiDmr(temp, QStringLiteral("Drevesa čšž/teren čšž.dmr"), 10000,
+        writeDmr(temp, QStringLiteral("Drevesa čšž/teren čšž.dmr"), 10000,
                   [](int c, int r) { return 300.0 + c + r; });
         trigger("actionLoad_DEM_terrain_model", in("teren čšž.dmr"));
         EXPECT_FLOAT_EQ(model()->getTerrainData()->dmrMaxZ, 498.0f);

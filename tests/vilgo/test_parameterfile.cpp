@@ -16,21 +16,21 @@ using vilgo::Tocka2D;
 
 namespace {
 
-std::string preberi(const std::string& ime)
+std::string read(const std::string& name)
 {
-    std::ifstream f(ime);
+    std::ifstream f(name);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-void zapisi(const std::string& ime, const std::string& vsebina)
+void write(const std::string& name, const std::string& contents)
 {
-    std::ofstream f(ime);
-    f << vsebina;
+    std::ofstream f(name);
+    f << contents;
 }
 
-const char* const privzetaDatoteka =
+const char* const defaultFile =
     ":/gui/textures/bark.jpg\n"
     ":/gui/textures/leaf.png\n"
     "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0\n"
@@ -47,7 +47,7 @@ const char* const privzetaDatoteka =
     "2\t\n0\t0.5\n1\t0.5\n\n"
     "2\t\n0\t0.5\n1\t0.5\n\n";
 
-std::vector<Krivulja*> krivulje(ParametriVilgesa& p)
+std::vector<Krivulja*> curves(ParametriVilgesa& p)
 {
     return {&p.verjetnostiVejitveG, &p.verjetnostiVejitveW, &p.kotVejitveG, &p.kotVejitveW,
             &p.minCharacteristicLengthG, &p.minCharacteristicLengthW,
@@ -56,7 +56,7 @@ std::vector<Krivulja*> krivulje(ParametriVilgesa& p)
 }
 
 // Every stored field of the two sets is equal, tables included.
-void primerjaj(ParametriVilgesa& a, ParametriVilgesa& b)
+void compare(ParametriVilgesa& a, ParametriVilgesa& b)
 {
     EXPECT_EQ(a.barkTextureFileName, b.barkTextureFileName);
     EXPECT_EQ(a.leafTextureFileName, b.leafTextureFileName);
@@ -70,7 +70,7 @@ void primerjaj(ParametriVilgesa& a, ParametriVilgesa& b)
     EXPECT_EQ(a.gostotaListov, b.gostotaListov);
     EXPECT_EQ(a.windSpeed, b.windSpeed);
     EXPECT_EQ(a.tipListov, b.tipListov);
-    std::vector<Krivulja*> ka = krivulje(a), kb = krivulje(b);
+    std::vector<Krivulja*> ka = curves(a), kb = curves(b);
     for (size_t i = 0; i < ka.size(); ++i) {
         ASSERT_EQ(ka[i]->kontrolneTocke.size(), kb[i]->kontrolneTocke.size()) << "curve " << i;
         for (size_t j = 0; j < ka[i]->kontrolneTocke.size(); ++j) {
@@ -90,7 +90,7 @@ void primerjaj(ParametriVilgesa& a, ParametriVilgesa& b)
 }
 
 // A set whose every stored value differs from the defaults.
-ParametriVilgesa drugacen()
+ParametriVilgesa different()
 {
     ParametriVilgesa p;
     p.stVsehZil = 321;
@@ -106,7 +106,7 @@ ParametriVilgesa drugacen()
     p.windSpeedNodirect = 7.0;
     p.barkTextureFileName = "my textures/bark (old).jpg";
     p.leafTextureFileName = "leaf image.png";
-    for (Krivulja* k : krivulje(p))
+    for (Krivulja* k : curves(p))
         k->kontrolneTocke = {Tocka2D(0, 0.3), Tocka2D(0.4, 0.9), Tocka2D(1, 0.2)};
     p.recalculateRelativeParams();
     return p;
@@ -115,7 +115,7 @@ ParametriVilgesa drugacen()
 class ParameterFile : public ::testing::Test
 {
 protected:
-    std::string pot(const char* ime) { return QDir(dir.path()).filePath(ime).toStdString(); }
+    std::string path(const char* name) { return QDir(dir.path()).filePath(name).toStdString(); }
     QTemporaryDir dir;
 };
 
@@ -124,27 +124,27 @@ protected:
 TEST_F(ParameterFile, DefaultSetIsWrittenByteForByte)
 {
     ParametriVilgesa p;
-    ASSERT_TRUE(p.saveParameters(pot("default.tree.xml")));
-    EXPECT_EQ(preberi(pot("default.tree.xml")), privzetaDatoteka);
+    ASSERT_TRUE(p.saveParameters(path("default.tree.xml")));
+    EXPECT_EQ(read(path("default.tree.xml")), defaultFile);
 }
 
 TEST_F(ParameterFile, RoundTripOfDefaultsIntoADifferentSet)
 {
-    ParametriVilgesa privzet;
-    ASSERT_TRUE(privzet.saveParameters(pot("a.tree.xml")));
-    ParametriVilgesa p = drugacen();
-    ASSERT_TRUE(p.loadParameters(pot("a.tree.xml")));
-    primerjaj(p, privzet);
+    ParametriVilgesa defaults;
+    ASSERT_TRUE(defaults.saveParameters(path("a.tree.xml")));
+    ParametriVilgesa p = different();
+    ASSERT_TRUE(p.loadParameters(path("a.tree.xml")));
+    compare(p, defaults);
     EXPECT_EQ(p.windSpeedNodirect, 7.0); // not stored: kept
 }
 
 TEST_F(ParameterFile, RoundTripOfEveryFieldChanged)
 {
-    ParametriVilgesa p = drugacen();
-    ASSERT_TRUE(p.saveParameters(pot("b.tree.xml")));
+    ParametriVilgesa p = different();
+    ASSERT_TRUE(p.saveParameters(path("b.tree.xml")));
     ParametriVilgesa q;
-    ASSERT_TRUE(q.loadParameters(pot("b.tree.xml")));
-    primerjaj(q, p);
+    ASSERT_TRUE(q.loadParameters(path("b.tree.xml")));
+    compare(q, p);
     EXPECT_EQ(q.windSpeedNodirect, 2.5);
 }
 
@@ -154,14 +154,14 @@ TEST_F(ParameterFile, NumbersAreWrittenWithSixSignificantDigits)
     p.dolzinaDebla = 12.5;
     p.kotVejitveG.kontrolneTocke[0].x = 0.1234567;
     p.lengthScalingW.kontrolneTocke[1].y = 1e-07;
-    ASSERT_TRUE(p.saveParameters(pot("c.tree.xml")));
-    std::string s = preberi(pot("c.tree.xml"));
+    ASSERT_TRUE(p.saveParameters(path("c.tree.xml")));
+    std::string s = read(path("c.tree.xml"));
     EXPECT_NE(s.find("1000\t12.5\t0.01\t"), std::string::npos);
     EXPECT_NE(s.find("0.123457\t0.25\n"), std::string::npos);
     EXPECT_NE(s.find("1\t1e-07\n"), std::string::npos);
 
     ParametriVilgesa q;
-    ASSERT_TRUE(q.loadParameters(pot("c.tree.xml")));
+    ASSERT_TRUE(q.loadParameters(path("c.tree.xml")));
     EXPECT_EQ(q.kotVejitveG.kontrolneTocke[0].x, 0.123457);
     EXPECT_EQ(q.dolzinaDebla, 12.5);
 }
@@ -170,38 +170,38 @@ TEST_F(ParameterFile, LongTextureNamesSurviveWhole)
 {
     ParametriVilgesa p;
     p.barkTextureFileName = std::string(400, 'b') + " with blanks.jpg";
-    ASSERT_TRUE(p.saveParameters(pot("d.tree.xml")));
+    ASSERT_TRUE(p.saveParameters(path("d.tree.xml")));
     ParametriVilgesa q;
-    ASSERT_TRUE(q.loadParameters(pot("d.tree.xml")));
+    ASSERT_TRUE(q.loadParameters(path("d.tree.xml")));
     EXPECT_EQ(q.barkTextureFileName, p.barkTextureFileName);
     EXPECT_EQ(q.leafTextureFileName, p.leafTextureFileName);
 }
 
 TEST_F(ParameterFile, AnyWhiteSpaceSeparatesNumbers)
 {
-    std::string s = privzetaDatoteka;
-    std::string glava = s.substr(0, s.find("1000"));
-    std::string telo = s.substr(glava.size());
-    for (char& c : telo)
+    std::string s = defaultFile;
+    std::string head = s.substr(0, s.find("1000"));
+    std::string body = s.substr(head.size());
+    for (char& c : body)
         if (c == '\t')
             c = ' ';
-    for (std::string::size_type i = 0; (i = telo.find("\n\n", i)) != std::string::npos;)
-        telo.replace(i, 2, " \n \n  ");
-    zapisi(pot("e.tree.xml"), glava + telo);
-    ParametriVilgesa p = drugacen();
-    ASSERT_TRUE(p.loadParameters(pot("e.tree.xml")));
-    ParametriVilgesa privzet;
-    primerjaj(p, privzet);
+    for (std::string::size_type i = 0; (i = body.find("\n\n", i)) != std::string::npos;)
+        body.replace(i, 2, " \n \n  ");
+    write(path("e.tree.xml"), head + body);
+    ParametriVilgesa p = different();
+    ASSERT_TRUE(p.loadParameters(path("e.tree.xml")));
+    ParametriVilgesa defaults;
+    compare(p, defaults);
 }
 
 TEST_F(ParameterFile, ZeroCountLoadsAnEmptyCurve)
 {
-    std::string s = privzetaDatoteka;
-    std::string blok = "2\t\n0\t0.25\n1\t0.25\n\n";
-    s.replace(s.find(blok), blok.size(), "0\t\n\n");
-    zapisi(pot("f.tree.xml"), s);
+    std::string s = defaultFile;
+    std::string block = "2\t\n0\t0.25\n1\t0.25\n\n";
+    s.replace(s.find(block), block.size(), "0\t\n\n");
+    write(path("f.tree.xml"), s);
     ParametriVilgesa p;
-    ASSERT_TRUE(p.loadParameters(pot("f.tree.xml")));
+    ASSERT_TRUE(p.loadParameters(path("f.tree.xml")));
     EXPECT_TRUE(p.kotVejitveG.kontrolneTocke.empty());
     EXPECT_EQ(p.kotVejitveW.kontrolneTocke.size(), 2u);
     EXPECT_EQ(p.kotVejitve[3][3], 0.0);
@@ -209,101 +209,101 @@ TEST_F(ParameterFile, ZeroCountLoadsAnEmptyCurve)
 
 TEST_F(ParameterFile, MissingFileIsNotOpenedAndChangesNothing)
 {
-    ParametriVilgesa p = drugacen();
-    EXPECT_FALSE(p.loadParameters(pot("missing.tree.xml")));
-    ParametriVilgesa q = drugacen();
-    primerjaj(p, q);
+    ParametriVilgesa p = different();
+    EXPECT_FALSE(p.loadParameters(path("missing.tree.xml")));
+    ParametriVilgesa q = different();
+    compare(p, q);
 }
 
 struct Malformed {
-    const char* ime;
-    std::string vsebina;
+    const char* name;
+    std::string contents;
 };
 
 TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
 {
-    const std::string s = privzetaDatoteka;
-    const std::string skalarji = "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0";
-    const std::string z = s.substr(0, s.find(skalarji));
-    auto zamenjaj = [&](const std::string& kaj, const std::string& s2) {
+    const std::string s = defaultFile;
+    const std::string scalars = "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0";
+    const std::string z = s.substr(0, s.find(scalars));
+    auto replace = [&](const std::string& what, const std::string& s2) {
         std::string r = s;
-        r.replace(r.find(kaj), kaj.size(), s2);
+        r.replace(r.find(what), what.size(), s2);
         return r;
     };
-    const Malformed primeri[] = {
+    const Malformed cases[] = {
         {"empty", ""},
         {"one name only", ":/gui/textures/bark.jpg\n"},
         {"no scalars", z},
-        {"non-numeric scalar", zamenjaj("\t85\t", "\tabc\t")},
-        {"bool not 0 or 1", zamenjaj("\t0.3\t1\t", "\t0.3\t7\t")},
+        {"non-numeric scalar", replace("\t85\t", "\tabc\t")},
+        {"bool not 0 or 1", replace("\t0.3\t1\t", "\t0.3\t7\t")},
         {"missing last scalar", z + "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\n"},
-        {"negative count", zamenjaj("3\t\n0\t0.1", "-3\t\n0\t0.1")},
-        {"fewer points than count", zamenjaj("3\t\n0\t0.1\n0.5\t0.045\n1\t0.1\n\n", "3\t\n0\t0.1\n")},
-        {"huge count", zamenjaj("3\t\n0\t0.1", "999999999999\t\n0\t0.1")},
-        {"non-numeric point", zamenjaj("0.5\t0.045", "0.5\tx")},
+        {"negative count", replace("3\t\n0\t0.1", "-3\t\n0\t0.1")},
+        {"fewer points than count", replace("3\t\n0\t0.1\n0.5\t0.045\n1\t0.1\n\n", "3\t\n0\t0.1\n")},
+        {"huge count", replace("3\t\n0\t0.1", "999999999999\t\n0\t0.1")},
+        {"non-numeric point", replace("0.5\t0.045", "0.5\tx")},
         {"truncated last curve", s.substr(0, s.size() - 8)},
         {"missing curves", s.substr(0, s.find("2\t\n0\t0.25"))},
-        {"strand count beyond the editor's", zamenjaj("1000\t5\t", "2000000000\t5\t")},
-        {"negative strand count", zamenjaj("1000\t5\t", "-4\t5\t")},
-        {"leaf density beyond the editor's", zamenjaj("\t0.1\t5\t1.5", "\t0.1\t5000\t1.5")},
+        {"strand count beyond the editor's", replace("1000\t5\t", "2000000000\t5\t")},
+        {"negative strand count", replace("1000\t5\t", "-4\t5\t")},
+        {"leaf density beyond the editor's", replace("\t0.1\t5\t1.5", "\t0.1\t5000\t1.5")},
         // Every value fills its word: no field takes part of a word and
         // leaves the rest to the next one.
-        {"first value of line 3 deleted", zamenjaj(skalarji, skalarji.substr(5))},
-        {"bool written as a fraction", zamenjaj("\t0.3\t1\t", "\t0.3\t1.0\t")},
-        {"strand count with a fraction", zamenjaj("1000\t5\t", "1000.5\t5\t")},
-        {"point count with a fraction", zamenjaj("2\t\n0\t0.5\n1\t0.8", "2.0\t\n0\t0.5\n1\t0.8")},
-        {"number with trailing text", zamenjaj("\t85\t", "\t85x\t")},
-        {"scalar not a number", zamenjaj("\t85\t", "\tnan\t")},
-        {"point at infinity", zamenjaj("0.5\t0.045", "0.5\tinf")},
-        {"scalar beyond a double", zamenjaj("1000\t5\t", "1000\t1e400\t")},
-        {"width beyond a float", zamenjaj("\t0.01\t85", "\t1e39\t85")},
+        {"first value of line 3 deleted", replace(scalars, scalars.substr(5))},
+        {"bool written as a fraction", replace("\t0.3\t1\t", "\t0.3\t1.0\t")},
+        {"strand count with a fraction", replace("1000\t5\t", "1000.5\t5\t")},
+        {"point count with a fraction", replace("2\t\n0\t0.5\n1\t0.8", "2.0\t\n0\t0.5\n1\t0.8")},
+        {"number with trailing text", replace("\t85\t", "\t85x\t")},
+        {"scalar not a number", replace("\t85\t", "\tnan\t")},
+        {"point at infinity", replace("0.5\t0.045", "0.5\tinf")},
+        {"scalar beyond a double", replace("1000\t5\t", "1000\t1e400\t")},
+        {"width beyond a float", replace("\t0.01\t85", "\t1e39\t85")},
         // Finite points whose tables are not: 0 times an infinite slope, and
         // a slope of infinity over infinity.
-        {"two points almost on one x", zamenjaj("2\t\n0\t0.5\n1\t0.8", "2\t\n0\t0.5\n1e-320\t0.8")},
+        {"two points almost on one x", replace("2\t\n0\t0.5\n1\t0.8", "2\t\n0\t0.5\n1e-320\t0.8")},
         {"points at the ends of the doubles",
-         zamenjaj("2\t\n0\t0.25\n1\t0.25", "2\t\n-1e308\t-1e308\n1e308\t1e308")},
-        {"table beyond a double", zamenjaj("2\t\n0\t0.1\n1\t0.1", "2\t\n0\t1e308\n1\t1e308")},
+         replace("2\t\n0\t0.25\n1\t0.25", "2\t\n-1e308\t-1e308\n1e308\t1e308")},
+        {"table beyond a double", replace("2\t\n0\t0.1\n1\t0.1", "2\t\n0\t1e308\n1\t1e308")},
         {"larger than any tree file", s + std::string(vilgo::MAX_TREE_FILE_SIZE, ' ')},
     };
-    for (const Malformed& m : primeri) {
-        zapisi(pot("bad.tree.xml"), m.vsebina);
-        ParametriVilgesa p = drugacen();
+    for (const Malformed& m : cases) {
+        write(path("bad.tree.xml"), m.contents);
+        ParametriVilgesa p = different();
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(p.loadParameters(pot("bad.tree.xml"))) << m.ime;
+        EXPECT_TRUE(p.loadParameters(path("bad.tree.xml"))) << m.name;
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("bad.tree.xml"), std::string::npos) << m.ime << ": " << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << m.ime;
-        ParametriVilgesa q = drugacen();
-        SCOPED_TRACE(m.ime);
-        primerjaj(p, q);
+        EXPECT_NE(err.find("bad.tree.xml"), std::string::npos) << m.name << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << m.name;
+        ParametriVilgesa q = different();
+        SCOPED_TRACE(m.name);
+        compare(p, q);
     }
 }
 
 TEST_F(ParameterFile, FilesFromOtherSystemsLoadLikeThePlainFile)
 {
-    const std::string s = privzetaDatoteka;
+    const std::string s = defaultFile;
     std::string crlf;
     for (char c : s)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string bom = "\xEF\xBB\xBF";
     std::string plus = s;
     plus.replace(plus.find("1000\t5\t"), 7, "+1000\t+5\t");
-    struct Primer { const char* ime; std::string vsebina; };
-    const Primer primeri[] = {
+    struct Case { const char* name; std::string contents; };
+    const Case cases[] = {
         {"CR LF line ends", crlf},
         {"byte-order mark", bom + s},
         {"byte-order mark and CR LF", bom + crlf},
         {"numbers with a plus sign", plus},
     };
-    ParametriVilgesa privzet;
-    for (const Primer& p : primeri) {
-        zapisi(pot("other.tree.xml"), p.vsebina);
-        ParametriVilgesa q = drugacen();
+    ParametriVilgesa defaults;
+    for (const Case& p : cases) {
+        write(path("other.tree.xml"), p.contents);
+        ParametriVilgesa q = different();
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(q.loadParameters(pot("other.tree.xml"))) << p.ime;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << p.ime;
-        SCOPED_TRACE(p.ime);
-        primerjaj(q, privzet);
+        EXPECT_TRUE(q.loadParameters(path("other.tree.xml"))) << p.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << p.name;
+        SCOPED_TRACE(p.name);
+        compare(q, defaults);
     }
 }
 
@@ -311,12 +311,12 @@ TEST_F(ParameterFile, WhatCannotBeReadIsNotOpenedAndWhatNeverEndsIsRefused)
 {
     // A folder opens on this system, but cannot be read.
     QDir(dir.path()).mkdir("folder.tree.xml");
-    ParametriVilgesa p = drugacen();
+    ParametriVilgesa p = different();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(p.loadParameters(pot("folder.tree.xml")));
+    EXPECT_FALSE(p.loadParameters(path("folder.tree.xml")));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    ParametriVilgesa q = drugacen();
-    primerjaj(p, q);
+    ParametriVilgesa q = different();
+    compare(p, q);
 
     // A device without a line end is read up to the bound, then refused.
     testing::internal::CaptureStderr();
@@ -324,28 +324,28 @@ TEST_F(ParameterFile, WhatCannotBeReadIsNotOpenedAndWhatNeverEndsIsRefused)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    primerjaj(p, q);
+    compare(p, q);
 }
 
 TEST_F(ParameterFile, FailedSaveKeepsTheOldFile)
 {
-    const std::string ime = pot("keep.tree.xml");
-    zapisi(ime, "old contents\n");
+    const std::string name = path("keep.tree.xml");
+    write(name, "old contents\n");
 
     // A write that fails half way: the file size limit stops it.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit staro;
-    getrlimit(RLIMIT_FSIZE, &staro);
-    rlimit malo = staro;
-    malo.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &malo);
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit low = old;
+    low.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &low);
     ParametriVilgesa p;
-    bool ok = p.saveParameters(ime);
-    setrlimit(RLIMIT_FSIZE, &staro);
+    bool ok = p.saveParameters(name);
+    setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, SIG_DFL);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(preberi(ime), "old contents\n");
+    EXPECT_EQ(read(name), "old contents\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the temporary file was left behind";
 }
@@ -353,18 +353,18 @@ TEST_F(ParameterFile, FailedSaveKeepsTheOldFile)
 TEST_F(ParameterFile, SaveIntoAMissingFolderOrOverAFolderFails)
 {
     ParametriVilgesa p;
-    EXPECT_FALSE(p.saveParameters(pot("no/such/folder/x.tree.xml")));
+    EXPECT_FALSE(p.saveParameters(path("no/such/folder/x.tree.xml")));
     QDir(dir.path()).mkdir("folder");
-    EXPECT_FALSE(p.saveParameters(pot("folder")));
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(pot("folder"))).isDir());
+    EXPECT_FALSE(p.saveParameters(path("folder")));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("folder"))).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 TEST_F(ParameterFile, SaveReplacesAnExistingFile)
 {
-    const std::string ime = pot("g.tree.xml");
-    zapisi(ime, std::string(5000, 'x'));
+    const std::string name = path("g.tree.xml");
+    write(name, std::string(5000, 'x'));
     ParametriVilgesa p;
-    ASSERT_TRUE(p.saveParameters(ime));
-    EXPECT_EQ(preberi(ime), privzetaDatoteka);
+    ASSERT_TRUE(p.saveParameters(name));
+    EXPECT_EQ(read(name), defaultFile);
 }

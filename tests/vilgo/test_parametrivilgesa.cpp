@@ -8,16 +8,16 @@ using vilgo::Tocka2D;
 
 namespace {
 
-Krivulja krivulja(std::initializer_list<Tocka2D> t)
+Krivulja curve(std::initializer_list<Tocka2D> t)
 {
     Krivulja k;
     k.kontrolneTocke.assign(t.begin(), t.end());
     return k;
 }
 
-Krivulja konstanta(double y)
+Krivulja constant(double y)
 {
-    return krivulja({{0, y}, {1, y}});
+    return curve({{0, y}, {1, y}});
 }
 
 } // namespace
@@ -60,14 +60,14 @@ TEST(ParametriVilgesa, DefaultScalarsAndNames)
 }
 
 struct Lookup {
-    std::vector<Tocka2D> tocke;
+    std::vector<Tocka2D> points;
     double x;
-    double pricakovano;
+    double expectedValue;
 };
 
-TEST(ParametriVilgesa, InterpolirajTable)
+TEST(ParametriVilgesa, InterpolateTables)
 {
-    const Lookup primeri[] = {
+    const Lookup cases[] = {
         {{{0, 0}, {0.5, 1}, {1, 0}}, 0.25, 0.5},
         {{{0, 0}, {0.5, 1}, {1, 0}}, 0.5, 1.0},
         {{{0, 0}, {0.5, 1}, {1, 0}}, 0.75, 0.5},
@@ -79,31 +79,31 @@ TEST(ParametriVilgesa, InterpolirajTable)
         {{{0.2, 0.7}}, 0.9, 0.7},                  // one point
     };
     ParametriVilgesa p;
-    for (const Lookup& l : primeri) {
+    for (const Lookup& l : cases) {
         Krivulja k;
-        k.kontrolneTocke = l.tocke;
-        EXPECT_DOUBLE_EQ(p.interpoliraj(l.x, &k), l.pricakovano)
-            << "x = " << l.x << " on " << l.tocke.size() << " points";
+        k.kontrolneTocke = l.points;
+        EXPECT_DOUBLE_EQ(p.interpoliraj(l.x, &k), l.expectedValue)
+            << "x = " << l.x << " on " << l.points.size() << " points";
     }
 }
 
 struct Limit {
     int code;
     double g, w;
-    double pricakovano;
+    double expectedValue;
 };
 
 TEST(ParametriVilgesa, TableLimitsTable)
 {
-    const Limit primeri[] = {
+    const Limit cases[] = {
         {0, 0.0, 0.0, 0.5}, {0, 0.0, 0.5, 0.5}, {0, 1.0, 1.0, 1.0},
         {1, 1.0, 0.9, 180.0}, {1, 0.0, 0.3, 0.0},
         {2, 0.5, 0.5, 5.0}, {3, 1.0, 0.25, 5.0}, {4, 0.1, 0.5, 1.0},
         {5, 0.0, 0.0, -180.0}, {5, 0.5, 0.5, 0.0}, {5, 1.0, 1.0, 180.0},
     };
-    for (const Limit& l : primeri) {
+    for (const Limit& l : cases) {
         ParametriVilgesa p;
-        Krivulja* krivulje[6][2] = {
+        Krivulja* curves[6][2] = {
             {&p.verjetnostiVejitveG, &p.verjetnostiVejitveW},
             {&p.kotVejitveG, &p.kotVejitveW},
             {&p.minCharacteristicLengthG, &p.minCharacteristicLengthW},
@@ -111,14 +111,14 @@ TEST(ParametriVilgesa, TableLimitsTable)
             {&p.lengthScalingG, &p.lengthScalingW},
             {&p.gravimorphismImpactG, &p.gravimorphismImpactW},
         };
-        double (*tabele[6])[50] = {p.verjetnostVejitve, p.kotVejitve, p.charMin,
+        double (*tables[6])[50] = {p.verjetnostVejitve, p.kotVejitve, p.charMin,
                                    p.charMax, p.lengthScaling, p.graviMorfizem};
-        *krivulje[l.code][0] = konstanta(l.g);
-        *krivulje[l.code][1] = konstanta(l.w);
+        *curves[l.code][0] = constant(l.g);
+        *curves[l.code][1] = constant(l.w);
         p.preracunajParametra(l.code);
         for (int g : {0, 7, 14})
             for (int w : {0, 25, 49})
-                EXPECT_NEAR(tabele[l.code][g][w], l.pricakovano, 1e-9)
+                EXPECT_NEAR(tables[l.code][g][w], l.expectedValue, 1e-9)
                     << "code " << l.code << " at [" << g << "][" << w << "]";
     }
 }
@@ -126,19 +126,19 @@ TEST(ParametriVilgesa, TableLimitsTable)
 TEST(ParametriVilgesa, RecomputesOnlyTheNamedCodeAndIgnoresOthers)
 {
     ParametriVilgesa p;
-    p.kotVejitveG = konstanta(0.5);
-    p.gravimorphismImpactG = konstanta(1.0);
+    p.kotVejitveG = constant(0.5);
+    p.gravimorphismImpactG = constant(1.0);
     p.preracunajParametra(1);
     EXPECT_NEAR(p.kotVejitve[3][3], 90.0, 1e-12);
     EXPECT_NEAR(p.graviMorfizem[3][3], 0.0, 1e-12); // code 5 still stale
 
-    ParametriVilgesa prej(p);
-    p.gravimorphismImpactW = konstanta(0.0);
+    ParametriVilgesa before(p);
+    p.gravimorphismImpactW = constant(0.0);
     p.preracunajParametra(6);
     p.preracunajParametra(-1);
     for (int g = 0; g < 15; ++g)
         for (int w = 0; w < 50; ++w)
-            ASSERT_EQ(p.graviMorfizem[g][w], prej.graviMorfizem[g][w]);
+            ASSERT_EQ(p.graviMorfizem[g][w], before.graviMorfizem[g][w]);
 
     p.recalculateRelativeParams();
     EXPECT_NEAR(p.graviMorfizem[3][3], -180.0, 1e-12);
@@ -148,10 +148,10 @@ TEST(ParametriVilgesa, EmptyAndSinglePointCurvesGiveFiniteTables)
 {
     ParametriVilgesa p;
     p.lengthScalingG.kontrolneTocke.clear();
-    p.lengthScalingW = krivulja({{0.3, 0.5}});
+    p.lengthScalingW = curve({{0.3, 0.5}});
     p.recalculateRelativeParams();
     EXPECT_EQ(p.lengthScaling[4][4], 0.0);
-    p.lengthScalingG = krivulja({{0.3, 0.5}});
+    p.lengthScalingG = curve({{0.3, 0.5}});
     p.preracunajParametra(4);
     EXPECT_DOUBLE_EQ(p.lengthScaling[4][4], 5.0);
 }

@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-struct Zapis
+struct Record
 {
-    char tip = '?';  // 'B' segment, 'L' leaf
+    char type = '?';  // 'B' segment, 'L' leaf
     int id = -1;
-    std::vector<vilgo::Tocka> tocke;
+    std::vector<vilgo::Tocka> points;
 
-    int stStranic() const { return static_cast<int>(tocke.size()) / 4; }
+    int sideCount() const { return static_cast<int>(points.size()) / 4; }
     // Ring points, from the side lines: bottom[(i+1)%n], top[(i+1)%n], top[i], bottom[i].
-    const vilgo::Tocka& dno(int i) const { return tocke[4 * i + 3]; }
-    const vilgo::Tocka& vrh(int i) const { return tocke[4 * i + 2]; }
+    const vilgo::Tocka& bottom(int i) const { return points[4 * i + 3]; }
+    const vilgo::Tocka& top(int i) const { return points[4 * i + 2]; }
 };
 
-inline vilgo::Tocka sredina(const std::vector<vilgo::Tocka>& t)
+inline vilgo::Tocka centre(const std::vector<vilgo::Tocka>& t)
 {
     vilgo::Tocka s(0, 0, 0);
     for (const vilgo::Tocka& p : t)
@@ -36,86 +36,86 @@ inline vilgo::Tocka sredina(const std::vector<vilgo::Tocka>& t)
     return s * (1.0f / t.size());
 }
 
-inline vilgo::Tocka sredinaDna(const Zapis& z)
+inline vilgo::Tocka bottomCentre(const Record& z)
 {
     std::vector<vilgo::Tocka> t;
-    for (int i = 0; i < z.stStranic(); ++i)
-        t.push_back(z.dno(i));
-    return sredina(t);
+    for (int i = 0; i < z.sideCount(); ++i)
+        t.push_back(z.bottom(i));
+    return centre(t);
 }
 
-inline vilgo::Tocka sredinaVrha(const Zapis& z)
+inline vilgo::Tocka topCentre(const Record& z)
 {
     std::vector<vilgo::Tocka> t;
-    for (int i = 0; i < z.stStranic(); ++i)
-        t.push_back(z.vrh(i));
-    return sredina(t);
+    for (int i = 0; i < z.sideCount(); ++i)
+        t.push_back(z.top(i));
+    return centre(t);
 }
 
 // Angle in degrees between two vectors.
-inline double kotMed(const vilgo::Tocka& a, const vilgo::Tocka& b)
+inline double angleBetween(const vilgo::Tocka& a, const vilgo::Tocka& b)
 {
     double c = a.skalarniProdukt(b) / (a.dolzina() * b.dolzina());
     c = std::max(-1.0, std::min(1.0, c));
     return std::acos(c) * 180.0 / M_PI;
 }
 
-inline std::string preberiDatoteko(const std::string& ime)
+inline std::string readFile(const std::string& name)
 {
-    std::ifstream f(ime);
+    std::ifstream f(name);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
 // Parses a .crs file; every malformed line fails the test that reads it.
-inline std::vector<Zapis> preberiCrs(const std::string& ime, std::string* napaka = nullptr)
+inline std::vector<Record> readCrs(const std::string& name, std::string* error = nullptr)
 {
-    std::vector<Zapis> zapisi;
-    std::ifstream f(ime);
-    std::string vrstica;
+    std::vector<Record> write;
+    std::ifstream f(name);
+    std::string row;
     int st = 0;
-    while (std::getline(f, vrstica)) {
+    while (std::getline(f, row)) {
         ++st;
-        std::istringstream v(vrstica);
-        if (vrstica.size() > 2 && (vrstica[0] == 'B' || vrstica[0] == 'L') && vrstica[1] == ' ') {
-            Zapis z;
-            z.tip = vrstica[0];
+        std::istringstream v(row);
+        if (row.size() > 2 && (row[0] == 'B' || row[0] == 'L') && row[1] == ' ') {
+            Record z;
+            z.type = row[0];
             v.ignore(2);
             v >> z.id;
-            zapisi.push_back(z);
+            write.push_back(z);
             continue;
         }
         vilgo::Tocka t;
-        std::string ostanek;
-        if (zapisi.empty() || !(v >> t.x >> t.y >> t.z) || (v >> ostanek)) {
-            if (napaka)
-                *napaka = "line " + std::to_string(st) + " is malformed: " + vrstica;
-            return zapisi;
+        std::string rest;
+        if (write.empty() || !(v >> t.x >> t.y >> t.z) || (v >> rest)) {
+            if (error)
+                *error = "line " + std::to_string(st) + " is malformed: " + row;
+            return write;
         }
-        zapisi.back().tocke.push_back(t);
+        write.back().points.push_back(t);
     }
-    return zapisi;
+    return write;
 }
 
-inline int prestej(const std::vector<Zapis>& z, char tip, int id = -1)
+inline int count(const std::vector<Record>& z, char type, int id = -1)
 {
     int n = 0;
-    for (const Zapis& r : z)
-        if (r.tip == tip && (id < 0 || r.id == id))
+    for (const Record& r : z)
+        if (r.type == type && (id < 0 || r.id == id))
             ++n;
     return n;
 }
 
 // One export frame of the look from an identity modelview; returns the records.
-inline std::vector<Zapis> izvoziOkvir(vilgo::Vilgo& v, const QTemporaryDir& mapa, const char* ime = "drevo.crs")
+inline std::vector<Record> exportFrame(vilgo::Vilgo& v, const QTemporaryDir& folder, const char* name = "drevo.crs")
 {
-    const std::string pot = mapa.filePath(ime).toStdString();
-    v.markSerializingToFile(pot);
+    const std::string path = folder.filePath(name).toStdString();
+    v.markSerializingToFile(path);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     v.upodobiPrikaz();
-    return preberiCrs(pot);
+    return readCrs(path);
 }
 
 #endif

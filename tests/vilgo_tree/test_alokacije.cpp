@@ -11,13 +11,13 @@
 #include <new>
 
 namespace {
-std::atomic<long> stAlokacij{0};
+std::atomic<long> allocationCount{0};
 }
 
 // The whole ordinary family, so that every new and delete pairs with its own.
 void* operator new(std::size_t n)
 {
-    ++stAlokacij;
+    ++allocationCount;
     if (void* p = std::malloc(n ? n : 1))
         return p;
     throw std::bad_alloc();
@@ -25,7 +25,7 @@ void* operator new(std::size_t n)
 void* operator new[](std::size_t n) { return operator new(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept
 {
-    ++stAlokacij;
+    ++allocationCount;
     return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
@@ -38,44 +38,44 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); 
 
 namespace {
 
-class Alokacije : public GlTest
+class AllocationTest : public GlTest
 {
 protected:
     // Allocations during one frame of a tree of n strands (after a first
     // frame, so that every buffer has reached its size).
-    long okvir(int n, bool izvoz, bool veter)
+    long frame(int n, bool exporting, bool wind)
     {
         vilgo::Vilgo v;
         v.createKvadraticnePloskve();
         v.pdPrepared.stVsehZil = n;
-        v.pogled.animateWindSway = veter;
-        const std::string ime = mapa.filePath("a.crs").toStdString();
+        v.pogled.animateWindSway = wind;
+        const std::string name = folder.filePath("a.crs").toStdString();
         for (int i = 0; i < 2; ++i) {
-            if (izvoz)
-                v.markSerializingToFile(ime);
+            if (exporting)
+                v.markSerializingToFile(name);
             glLoadIdentity();
-            const long prej = stAlokacij;
+            const long before = allocationCount;
             v.upodobiPrikaz();
             if (i == 1)
-                return stAlokacij - prej;
+                return allocationCount - before;
         }
         return -1;
     }
-    QTemporaryDir mapa;
+    QTemporaryDir folder;
 };
 
 } // namespace
 
-TEST_F(Alokacije, FrameAllocatesTheSameForAnyTreeSize)
+TEST_F(AllocationTest, FrameAllocatesTheSameForAnyTreeSize)
 {
-    ASSERT_TRUE(mapa.isValid());
-    for (bool izvoz : {false, true})
-        for (bool veter : {false, true}) {
-            const long majhno = okvir(10, izvoz, veter);
-            const long veliko = okvir(2000, izvoz, veter);
-            EXPECT_EQ(majhno, veliko) << "export " << izvoz << ", wind " << veter;
-            if (!izvoz) {
-                EXPECT_EQ(veliko, 0) << "wind " << veter;
+    ASSERT_TRUE(folder.isValid());
+    for (bool exporting : {false, true})
+        for (bool wind : {false, true}) {
+            const long small = frame(10, exporting, wind);
+            const long many = frame(2000, exporting, wind);
+            EXPECT_EQ(small, many) << "export " << exporting << ", wind " << wind;
+            if (!exporting) {
+                EXPECT_EQ(many, 0) << "wind " << wind;
             }
         }
 }

@@ -16,23 +16,23 @@ using vilgo::Tocka;
 
 namespace {
 
-class Izvoz : public GlTest
+class ExportTest : public GlTest
 {
 protected:
     void SetUp() override
     {
         GlTest::SetUp();
-        ASSERT_TRUE(mapa.isValid());
+        ASSERT_TRUE(folder.isValid());
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    std::string pot(const char* ime) { return mapa.filePath(ime).toStdString(); }
-    QStringList vsebinaMape() { return QDir(mapa.path()).entryList(QDir::Files | QDir::Hidden); }
+    std::string path(const char* name) { return folder.filePath(name).toStdString(); }
+    QStringList folderContents() { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    QTemporaryDir mapa;
+    QTemporaryDir folder;
 };
 
-void pricakujTocko(const Tocka& t, double x, double y, double z)
+void expectPoint(const Tocka& t, double x, double y, double z)
 {
     EXPECT_NEAR(t.x, x, 1e-6);
     EXPECT_NEAR(t.y, y, 1e-6);
@@ -41,58 +41,58 @@ void pricakujTocko(const Tocka& t, double x, double y, double z)
 
 } // namespace
 
-TEST_F(Izvoz, FourPointSegmentRecord)
+TEST_F(ExportTest, FourPointSegmentRecord)
 {
     SerializatorDelckovVilgesa s;
     EXPECT_FALSE(s.exportingToPoints);
-    s.zacniSerializacijo(pot("a.crs"), 4);
+    s.zacniSerializacijo(path("a.crs"), 4);
     s.serializirajVejo(2.0, 1.0, 0.5, nullptr, 7);
     s.koncajSerializacijo();
 
-    std::vector<Zapis> z = preberiCrs(pot("a.crs"));
+    std::vector<Record> z = readCrs(path("a.crs"));
     ASSERT_EQ(z.size(), 1u);
-    EXPECT_EQ(z[0].tip, 'B');
+    EXPECT_EQ(z[0].type, 'B');
     EXPECT_EQ(z[0].id, 7);
-    ASSERT_EQ(z[0].tocke.size(), 16u);
+    ASSERT_EQ(z[0].points.size(), 16u);
     // Ring point k is (w, 0, w) turned by 90 k degrees about the axis.
-    const double dno[4][3] = {{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}};
+    const double bottom[4][3] = {{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}};
     for (int k = 0; k < 4; ++k) {
-        pricakujTocko(z[0].dno(k), dno[k][0], 0, dno[k][2]);
-        pricakujTocko(z[0].vrh(k), 0.5 * dno[k][0], 2, 0.5 * dno[k][2]);
+        expectPoint(z[0].bottom(k), bottom[k][0], 0, bottom[k][2]);
+        expectPoint(z[0].top(k), 0.5 * bottom[k][0], 2, 0.5 * bottom[k][2]);
     }
     // Side i: bottom (i+1), top (i+1), top i, bottom i.
-    pricakujTocko(z[0].tocke[0], 1, 0, -1);
-    pricakujTocko(z[0].tocke[1], 0.5, 2, -0.5);
-    pricakujTocko(z[0].tocke[2], 0.5, 2, 0.5);
-    pricakujTocko(z[0].tocke[3], 1, 0, 1);
-    pricakujTocko(z[0].tocke[12], 1, 0, 1); // the last side closes the ring
+    expectPoint(z[0].points[0], 1, 0, -1);
+    expectPoint(z[0].points[1], 0.5, 2, -0.5);
+    expectPoint(z[0].points[2], 0.5, 2, 0.5);
+    expectPoint(z[0].points[3], 1, 0, 1);
+    expectPoint(z[0].points[12], 1, 0, 1); // the last side closes the ring
 }
 
-TEST_F(Izvoz, SixteenPointRingsAreEvenlySpaced)
+TEST_F(ExportTest, SixteenPointRingsAreEvenlySpaced)
 {
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("b.crs"), 16);
+    s.zacniSerializacijo(path("b.crs"), 16);
     EXPECT_EQ(s.presekSpodaj.stTock, 16);
     EXPECT_EQ(s.presekZgoraj.stTock, 16);
     s.serializirajVejo(1.0, 0.2, 0.2, nullptr, 0);
-    Presek vrh = s.getPresekZgoraj();
+    Presek top = s.getPresekZgoraj();
     s.koncajSerializacijo();
 
-    ASSERT_EQ(vrh.stTock, 16);
+    ASSERT_EQ(top.stTock, 16);
     for (int k = 0; k < 16; ++k) {
-        double kot = (45.0 + 22.5 * k) * M_PI / 180.0; // point 0 at 45 degrees
-        pricakujTocko(vrh.tocke[k], 0.2 * std::sqrt(2.0) * std::sin(kot), 1.0,
-                      0.2 * std::sqrt(2.0) * std::cos(kot));
+        double angle = (45.0 + 22.5 * k) * M_PI / 180.0; // point 0 at 45 degrees
+        expectPoint(top.tocke[k], 0.2 * std::sqrt(2.0) * std::sin(angle), 1.0,
+                      0.2 * std::sqrt(2.0) * std::cos(angle));
     }
-    std::vector<Zapis> z = preberiCrs(pot("b.crs"));
+    std::vector<Record> z = readCrs(path("b.crs"));
     ASSERT_EQ(z.size(), 1u);
-    EXPECT_EQ(z[0].tocke.size(), 64u);
+    EXPECT_EQ(z[0].points.size(), 64u);
 }
 
-TEST_F(Izvoz, GivenBottomRingIsWrittenAsItIs)
+TEST_F(ExportTest, GivenBottomRingIsWrittenAsItIs)
 {
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("c.crs"), 4);
+    s.zacniSerializacijo(path("c.crs"), 4);
     Presek p;
     p.stTock = 4;
     for (int k = 0; k < 4; ++k)
@@ -101,117 +101,117 @@ TEST_F(Izvoz, GivenBottomRingIsWrittenAsItIs)
     s.serializirajVejo(1.0, 0.5, 0.5, &p, 3);
     s.koncajSerializacijo();
 
-    std::vector<Zapis> z = preberiCrs(pot("c.crs"));
+    std::vector<Record> z = readCrs(path("c.crs"));
     ASSERT_EQ(z.size(), 1u);
     for (int k = 0; k < 4; ++k) {
-        pricakujTocko(z[0].dno(k), 10 + k, 20, 30);
-        EXPECT_NEAR(z[0].vrh(k).y, 6.0, 1e-6);
+        expectPoint(z[0].bottom(k), 10 + k, 20, 30);
+        EXPECT_NEAR(z[0].top(k).y, 6.0, 1e-6);
     }
 }
 
-TEST_F(Izvoz, LeafRecordHoldsTheFourCorners)
+TEST_F(ExportTest, LeafRecordHoldsTheFourCorners)
 {
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("d.crs"), 4);
+    s.zacniSerializacijo(path("d.crs"), 4);
     glTranslatef(1, 2, 3);
     s.serializirajList(0.5, 12);
     s.koncajSerializacijo();
     // The matrix is left as it was.
     EXPECT_FLOAT_EQ(gl->modelview()[12], 1.0f);
 
-    std::vector<Zapis> z = preberiCrs(pot("d.crs"));
+    std::vector<Record> z = readCrs(path("d.crs"));
     ASSERT_EQ(z.size(), 1u);
-    EXPECT_EQ(z[0].tip, 'L');
+    EXPECT_EQ(z[0].type, 'L');
     EXPECT_EQ(z[0].id, 12);
-    ASSERT_EQ(z[0].tocke.size(), 4u);
-    pricakujTocko(z[0].tocke[0], 1.5, 2, 3);
-    pricakujTocko(z[0].tocke[1], 1, 2, 2.5);
-    pricakujTocko(z[0].tocke[2], 0.5, 2, 3);
-    pricakujTocko(z[0].tocke[3], 1, 2, 3.5);
+    ASSERT_EQ(z[0].points.size(), 4u);
+    expectPoint(z[0].points[0], 1.5, 2, 3);
+    expectPoint(z[0].points[1], 1, 2, 2.5);
+    expectPoint(z[0].points[2], 0.5, 2, 3);
+    expectPoint(z[0].points[3], 1, 2, 3.5);
 }
 
-TEST_F(Izvoz, NumbersHaveSixSignificantDigits)
+TEST_F(ExportTest, NumbersHaveSixSignificantDigits)
 {
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("e.crs"), 4);
+    s.zacniSerializacijo(path("e.crs"), 4);
     Tocka t(0.1234567f, 12345678.0f, 1e-7f);
     s.addPointToLWO(t);
     Tocka u(5.0f, -0.5f, 0.0f);
     s.addPointToLWO(u);
     s.koncajSerializacijo();
-    EXPECT_EQ(preberiDatoteko(pot("e.crs")), "0.123457 1.23457e+07 1e-07\n5 -0.5 0\n");
+    EXPECT_EQ(readFile(path("e.crs")), "0.123457 1.23457e+07 1e-07\n5 -0.5 0\n");
 }
 
-TEST_F(Izvoz, ReplacesAnExistingFileWholeAndLeavesNoTemporaryFile)
+TEST_F(ExportTest, ReplacesAnExistingFileWholeAndLeavesNoTemporaryFile)
 {
     {
-        std::ofstream f(pot("f.crs"));
+        std::ofstream f(path("f.crs"));
         f << std::string(10000, 'x');
     }
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("f.crs"), 4);
+    s.zacniSerializacijo(path("f.crs"), 4);
     s.serializirajList(1.0, 0);
     // Until the export ends the old file is untouched.
-    EXPECT_EQ(preberiDatoteko(pot("f.crs")).size(), 10000u);
+    EXPECT_EQ(readFile(path("f.crs")).size(), 10000u);
     s.koncajSerializacijo();
-    EXPECT_EQ(prestej(preberiCrs(pot("f.crs")), 'L'), 1);
-    EXPECT_EQ(vsebinaMape(), QStringList{"f.crs"});
+    EXPECT_EQ(count(readCrs(path("f.crs")), 'L'), 1);
+    EXPECT_EQ(folderContents(), QStringList{"f.crs"});
 }
 
-TEST_F(Izvoz, TargetThatCannotBeWrittenGetsNothing)
+TEST_F(ExportTest, TargetThatCannotBeWrittenGetsNothing)
 {
     SerializatorDelckovVilgesa s;
 
     // A missing folder.
-    s.zacniSerializacijo(pot("ni/mape.crs"), 4);
+    s.zacniSerializacijo(path("ni/mape.crs"), 4);
     s.serializirajVejo(1.0, 0.1, 0.1, nullptr, 0);
     s.serializirajList(0.1, 0);
     s.koncajSerializacijo();
-    EXPECT_FALSE(QFile::exists(mapa.filePath("ni/mape.crs")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("ni/mape.crs")));
 
     // A folder in place of the file, and a read-only file.
-    ASSERT_TRUE(QDir(mapa.path()).mkdir("mapa.crs"));
-    s.zacniSerializacijo(pot("mapa.crs"), 4);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("mapa.crs"));
+    s.zacniSerializacijo(path("mapa.crs"), 4);
     s.serializirajList(0.1, 0);
     s.koncajSerializacijo();
-    EXPECT_TRUE(QFileInfo(mapa.filePath("mapa.crs")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.filePath("mapa.crs")).isDir());
 
     {
-        std::ofstream f(pot("ro.crs"));
+        std::ofstream f(path("ro.crs"));
         f << "old\n";
     }
-    ASSERT_EQ(chmod(pot("ro.crs").c_str(), 0444), 0);
-    if (access(pot("ro.crs").c_str(), W_OK) != 0) { // not when run as root
-        s.zacniSerializacijo(pot("ro.crs"), 4);
+    ASSERT_EQ(chmod(path("ro.crs").c_str(), 0444), 0);
+    if (access(path("ro.crs").c_str(), W_OK) != 0) { // not when run as root
+        s.zacniSerializacijo(path("ro.crs"), 4);
         s.serializirajList(0.1, 0);
         s.koncajSerializacijo();
-        EXPECT_EQ(preberiDatoteko(pot("ro.crs")), "old\n");
+        EXPECT_EQ(readFile(path("ro.crs")), "old\n");
     }
-    EXPECT_EQ(vsebinaMape(), QStringList{"ro.crs"});
+    EXPECT_EQ(folderContents(), QStringList{"ro.crs"});
 
     // The writer is usable again afterwards.
-    s.zacniSerializacijo(pot("g.crs"), 4);
+    s.zacniSerializacijo(path("g.crs"), 4);
     s.serializirajList(0.1, 5);
     s.koncajSerializacijo();
-    EXPECT_EQ(prestej(preberiCrs(pot("g.crs")), 'L', 5), 1);
+    EXPECT_EQ(count(readCrs(path("g.crs")), 'L', 5), 1);
 }
 
-TEST_F(Izvoz, UnfinishedExportLeavesNothingBehind)
+TEST_F(ExportTest, UnfinishedExportLeavesNothingBehind)
 {
     {
         SerializatorDelckovVilgesa s;
-        s.zacniSerializacijo(pot("h.crs"), 4);
+        s.zacniSerializacijo(path("h.crs"), 4);
         s.serializirajList(0.1, 0);
     }
-    EXPECT_TRUE(vsebinaMape().isEmpty());
+    EXPECT_TRUE(folderContents().isEmpty());
 }
 
-TEST_F(Izvoz, RingSizeIsHeldToTheRingCapacity)
+TEST_F(ExportTest, RingSizeIsHeldToTheRingCapacity)
 {
     SerializatorDelckovVilgesa s;
-    s.zacniSerializacijo(pot("i.crs"), 99);
+    s.zacniSerializacijo(path("i.crs"), 99);
     EXPECT_EQ(s.stTock, 16);
-    s.zacniSerializacijo(pot("i.crs"), 0);
+    s.zacniSerializacijo(path("i.crs"), 0);
     EXPECT_EQ(s.stTock, 1);
     s.koncajSerializacijo();
 }

@@ -15,13 +15,13 @@ using vilgo::Vilgo;
 
 namespace {
 
-class Okvir : public GlTest
+class FrameTest : public GlTest
 {
 protected:
     void SetUp() override
     {
         GlTest::SetUp();
-        ASSERT_TRUE(mapa.isValid());
+        ASSERT_TRUE(folder.isValid());
         v = std::make_unique<Vilgo>();
         v->createKvadraticnePloskve();
     }
@@ -31,24 +31,24 @@ protected:
         GlTest::TearDown();
     }
 
-    std::vector<Zapis> okvir(const char* ime = "drevo.crs") { return izvoziOkvir(*v, mapa, ime); }
-    std::string pot(const char* ime) { return mapa.filePath(ime).toStdString(); }
+    std::vector<Record> frame(const char* name = "drevo.crs") { return exportFrame(*v, folder, name); }
+    std::string path(const char* name) { return folder.filePath(name).toStdString(); }
 
     // Frames that draw nothing, to move the clocks cheaply.
-    void prazniOkvirji(int n)
+    void emptyFrames(int n)
     {
         v->pdPrepared.stVsehZil = 0;
         for (int i = 0; i < n; ++i)
             v->upodobiPrikaz();
     }
 
-    QTemporaryDir mapa;
+    QTemporaryDir folder;
     std::unique_ptr<Vilgo> v;
 };
 
-double polmerKorena(const std::vector<Zapis>& z)
+double rootRadius(const std::vector<Record>& z)
 {
-    return (z[0].dno(0) - sredinaDna(z[0])).dolzina();
+    return (z[0].bottom(0) - bottomCentre(z[0])).dolzina();
 }
 
 } // namespace
@@ -96,17 +96,17 @@ TEST(Vilgo, NewLookHoldsTheDefaults)
     EXPECT_EQ(v.pogled.kvadraticnePloskve, nullptr);
 }
 
-TEST_F(Okvir, QuadricAndTextureParameters)
+TEST_F(FrameTest, QuadricAndTextureParameters)
 {
-    GLUquadricObj* prvi = v->pogled.kvadraticnePloskve;
-    ASSERT_NE(prvi, nullptr);
-    GLuint imena[2];
-    glGenTextures(2, imena);
-    v->pogled.textureNames[0] = imena[0];
-    v->pogled.textureNames[1] = imena[1];
-    for (bool lubje : {true, false}) {
-        v->reloadIdTextures(lubje, !lubje);
-        glBindTexture(GL_TEXTURE_2D, imena[lubje ? 0 : 1]);
+    GLUquadricObj* first = v->pogled.kvadraticnePloskve;
+    ASSERT_NE(first, nullptr);
+    GLuint names[2];
+    glGenTextures(2, names);
+    v->pogled.textureNames[0] = names[0];
+    v->pogled.textureNames[1] = names[1];
+    for (bool bark : {true, false}) {
+        v->reloadIdTextures(bark, !bark);
+        glBindTexture(GL_TEXTURE_2D, names[bark ? 0 : 1]);
         GLint p[4];
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &p[0]);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &p[1]);
@@ -117,125 +117,125 @@ TEST_F(Okvir, QuadricAndTextureParameters)
         EXPECT_EQ(p[2], GL_LINEAR);
         EXPECT_EQ(p[3], GL_LINEAR);
         // The other one keeps its default (mipmapped) minification.
-        glBindTexture(GL_TEXTURE_2D, imena[lubje ? 1 : 0]);
+        glBindTexture(GL_TEXTURE_2D, names[bark ? 1 : 0]);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &p[3]);
-        EXPECT_EQ(p[3], lubje ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR);
+        EXPECT_EQ(p[3], bark ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR);
     }
-    glDeleteTextures(2, imena);
+    glDeleteTextures(2, names);
 }
 
-TEST_F(Okvir, EditsReachTheWorkingSetAtTheNextFrame)
+TEST_F(FrameTest, EditsReachTheWorkingSetAtTheNextFrame)
 {
     v->pdPrepared.stVsehZil = 100;
     EXPECT_EQ(v->pd.stVsehZil, 1000);
-    std::vector<Zapis> z = okvir();
+    std::vector<Record> z = frame();
     EXPECT_EQ(v->pd.stVsehZil, 100);
     ASSERT_FALSE(z.empty());
-    EXPECT_NEAR(polmerKorena(z), std::sqrt(100.0) * 0.01 * std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(rootRadius(z), std::sqrt(100.0) * 0.01 * std::sqrt(2.0), 1e-5);
 
     // A replaced curve shows only after its table is recomputed.
-    const std::string prej = preberiDatoteko(pot("drevo.crs"));
+    const std::string before = readFile(path("drevo.crs"));
     v->pdPrepared.kotVejitveG.kontrolneTocke = {{0, 0.1}, {1, 0.1}};
-    okvir("b.crs");
-    EXPECT_EQ(preberiDatoteko(pot("b.crs")), prej);
+    frame("b.crs");
+    EXPECT_EQ(readFile(path("b.crs")), before);
     v->pdPrepared.preracunajParametra(1);
-    okvir("c.crs");
-    EXPECT_NE(preberiDatoteko(pot("c.crs")), prej);
+    frame("c.crs");
+    EXPECT_NE(readFile(path("c.crs")), before);
 }
 
-TEST_F(Okvir, ArmedExportWritesOneFrameOnce)
+TEST_F(FrameTest, ArmedExportWritesOneFrameOnce)
 {
     v->pdPrepared.stVsehZil = 3;
-    v->markSerializingToFile(pot("prvo.crs"));
-    v->markSerializingToFile(pot("drugo.crs"));
+    v->markSerializingToFile(path("prvo.crs"));
+    v->markSerializingToFile(path("drugo.crs"));
     EXPECT_TRUE(v->serializatorDelckovVilgesa.exportingToPoints);
     v->upodobiPrikaz();
     EXPECT_FALSE(v->serializatorDelckovVilgesa.exportingToPoints);
-    EXPECT_FALSE(QFile::exists(mapa.filePath("prvo.crs")));
-    ASSERT_TRUE(QFile::exists(mapa.filePath("drugo.crs")));
-    EXPECT_GT(prestej(preberiCrs(pot("drugo.crs")), 'B'), 0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("prvo.crs")));
+    ASSERT_TRUE(QFile::exists(folder.filePath("drugo.crs")));
+    EXPECT_GT(count(readCrs(path("drugo.crs")), 'B'), 0);
 
     // The next frame writes nothing.
-    ASSERT_TRUE(QFile::remove(mapa.filePath("drugo.crs")));
+    ASSERT_TRUE(QFile::remove(folder.filePath("drugo.crs")));
     v->upodobiPrikaz();
-    EXPECT_FALSE(QFile::exists(mapa.filePath("drugo.crs")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("drugo.crs")));
 }
 
-TEST_F(Okvir, ExportToAnUnwritablePlaceDrawsAsUsualAndDisarms)
+TEST_F(FrameTest, ExportToAnUnwritablePlaceDrawsAsUsualAndDisarms)
 {
     v->pdPrepared.stVsehZil = 10;
-    v->markSerializingToFile(pot("ni/tu.crs"));
+    v->markSerializingToFile(path("ni/tu.crs"));
     v->upodobiPrikaz();
     EXPECT_FALSE(v->serializatorDelckovVilgesa.exportingToPoints);
-    EXPECT_FALSE(QFile::exists(mapa.filePath("ni/tu.crs")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("ni/tu.crs")));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(Okvir, GrowthFromNothingOverAThousandFrames)
+TEST_F(FrameTest, GrowthFromNothingOverAThousandFrames)
 {
     v->pogled.animateGrow = true;
     v->pdPrepared.stVsehZil = 4;
     // Age 0: no strands at the root, nothing drawn.
-    EXPECT_TRUE(okvir("a.crs").empty());
+    EXPECT_TRUE(frame("a.crs").empty());
     EXPECT_DOUBLE_EQ(v->pogled.starostVilgesa, 0.001);
     for (int i = 1; i < 1000; ++i)
         v->upodobiPrikaz();
     EXPECT_GT(v->pogled.starostVilgesa, 1.0);
     EXPECT_LT(v->pogled.starostVilgesa, 1.0 + 1e-9);
     // Frame 1001 starts again from nothing.
-    EXPECT_TRUE(okvir("b.crs").empty());
+    EXPECT_TRUE(frame("b.crs").empty());
     EXPECT_DOUBLE_EQ(v->pogled.starostVilgesa, 0.001);
 
     // An age above 1 set from outside draws age 0 for that frame.
     v->pogled.starostVilgesa = 3.0;
-    EXPECT_TRUE(okvir("c.crs").empty());
+    EXPECT_TRUE(frame("c.crs").empty());
     EXPECT_DOUBLE_EQ(v->pogled.starostVilgesa, 0.001);
 }
 
-TEST_F(Okvir, HalfGrownTree)
+TEST_F(FrameTest, HalfGrownTree)
 {
     v->pogled.animateGrow = true;
     v->pogled.starostVilgesa = 0.5;
-    std::vector<Zapis> z = okvir();
+    std::vector<Record> z = frame();
     ASSERT_FALSE(z.empty());
     // Strands from the age before the step, height from the age after it.
     const double k = 0.5 * std::sqrt(1000.0);
-    const int zil = static_cast<int>(k * k);
-    EXPECT_NEAR(polmerKorena(z), std::sqrt(static_cast<double>(zil)) * 0.01 * std::sqrt(2.0), 1e-5);
-    EXPECT_NEAR(sredinaVrha(z[0]).y, 0.501 * 5.0, 1e-5);
+    const int veins = static_cast<int>(k * k);
+    EXPECT_NEAR(rootRadius(z), std::sqrt(static_cast<double>(veins)) * 0.01 * std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(topCentre(z[0]).y, 0.501 * 5.0, 1e-5);
     EXPECT_DOUBLE_EQ(v->pogled.starostVilgesa, 0.501);
 }
 
-TEST_F(Okvir, OrbitWindAndGaussClocks)
+TEST_F(FrameTest, OrbitWindAndGaussClocks)
 {
     v->pogled.animateOrbitAround = true;
-    prazniOkvirji(10);
+    emptyFrames(10);
     EXPECT_NEAR(v->pogled.orbit, 53.7, 1e-9);
     EXPECT_NEAR(v->pogled.cas, 10 * 0.06283185307179587, 1e-12);
     EXPECT_DOUBLE_EQ(v->pogled.windGauss, 5.0);
-    prazniOkvirji(10);
+    emptyFrames(10);
     EXPECT_DOUBLE_EQ(v->pogled.windGauss, 10.0);
-    prazniOkvirji(1);
+    emptyFrames(1);
     EXPECT_DOUBLE_EQ(v->pogled.windGauss, 0.0);
 
     v->pogled.animateOrbitAround = false;
-    prazniOkvirji(1);
+    emptyFrames(1);
     EXPECT_NEAR(v->pogled.orbit, 21 * 5.37, 1e-9);
 }
 
-TEST_F(Okvir, LeafSwingLimitOfTheFirstFrame)
+TEST_F(FrameTest, LeafSwingLimitOfTheFirstFrame)
 {
     v->pogled.animateWindSway = true;
-    prazniOkvirji(1);
+    emptyFrames(1);
     const double s = std::sin(2 * M_PI / 100);
     EXPECT_DOUBLE_EQ(v->delckiVilgesa.maxKotZasukaVetra, s * s * 50 + 20);
     EXPECT_NEAR(v->delckiVilgesa.maxKotZasukaVetra, 20.197, 1e-3);
     v->pogled.animateWindSway = false;
-    prazniOkvirji(1);
+    emptyFrames(1);
     EXPECT_EQ(v->delckiVilgesa.maxKotZasukaVetra, 0.0);
 }
 
-TEST_F(Okvir, CentredFrameClearsPlacesTheLightsAndTheView)
+TEST_F(FrameTest, CentredFrameClearsPlacesTheLightsAndTheView)
 {
     v->pdPrepared.stVsehZil = 0; // the matrix stays where the tree would start
     v->pogled.orbit = 30;
@@ -249,14 +249,14 @@ TEST_F(Okvir, CentredFrameClearsPlacesTheLightsAndTheView)
     EXPECT_FLOAT_EQ(c[0], 68.0f / 255);
     EXPECT_FLOAT_EQ(c[1], 121.0f / 255);
     EXPECT_FLOAT_EQ(c[2], 137.0f / 255);
-    QImage slika = gl->readPixels();
-    EXPECT_EQ(slika.pixelColor(5, 5), QColor(68, 121, 137));
+    QImage image = gl->readPixels();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(68, 121, 137));
 
-    const GLfloat luci[3][4] = {{4609, 0, 0, 5}, {4609, -3, 0, 5}, {4609, -3, 3, 5}};
+    const GLfloat lights[3][4] = {{4609, 0, 0, 5}, {4609, -3, 0, 5}, {4609, -3, 3, 5}};
     for (int i = 0; i < 3; ++i) {
         GLfloat p[4];
         glGetLightfv(GL_LIGHT0 + i, GL_POSITION, p);
-        EXPECT_EQ(std::vector<float>(p, p + 4), std::vector<float>(luci[i], luci[i] + 4)) << i;
+        EXPECT_EQ(std::vector<float>(p, p + 4), std::vector<float>(lights[i], lights[i] + 4)) << i;
     }
 
     std::array<float, 16> m = gl->modelview();
@@ -265,32 +265,32 @@ TEST_F(Okvir, CentredFrameClearsPlacesTheLightsAndTheView)
     glRotatef(20, 1, 0, 0);
     glRotatef(40, 0, 1, 0);
     glRotatef(30, 0, 1, 0);
-    std::array<float, 16> pricakovano = gl->modelview();
+    std::array<float, 16> expectedValue = gl->modelview();
     for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(m[i], pricakovano[i], 1e-5) << i;
+        EXPECT_NEAR(m[i], expectedValue[i], 1e-5) << i;
 
     v->pogled.backgroundSky = false;
     v->drawSingleTreeCentered(0, 0, 0, 0, 0);
     EXPECT_EQ(gl->readPixels().pixelColor(5, 5), QColor(255, 255, 255));
 }
 
-TEST_F(Okvir, CentredExportHoldsTheTreeWithoutTheViewOffsets)
+TEST_F(FrameTest, CentredExportHoldsTheTreeWithoutTheViewOffsets)
 {
     v->pogled.orbit = 30;
-    v->markSerializingToFile(pot("sredina.crs"));
+    v->markSerializingToFile(path("sredina.crs"));
     v->drawSingleTreeCentered(-2, 1, -10, 20, 40);
-    std::vector<Zapis> z = preberiCrs(pot("sredina.crs"));
+    std::vector<Record> z = readCrs(path("sredina.crs"));
     ASSERT_FALSE(z.empty());
-    EXPECT_NEAR(sredinaDna(z[0]).dolzina(), 0.0, 1e-5);
-    Tocka vrh = sredinaVrha(z[0]);
-    EXPECT_NEAR(vrh.x, 0.0, 1e-5);
-    EXPECT_NEAR(vrh.y, 5.0, 1e-5);
-    EXPECT_NEAR(vrh.z, 0.0, 1e-5);
+    EXPECT_NEAR(bottomCentre(z[0]).dolzina(), 0.0, 1e-5);
+    Tocka top = topCentre(z[0]);
+    EXPECT_NEAR(top.x, 0.0, 1e-5);
+    EXPECT_NEAR(top.y, 5.0, 1e-5);
+    EXPECT_NEAR(top.z, 0.0, 1e-5);
 }
 
-TEST_F(Okvir, EcosystemFrameUsesTheLevelAndIgnoresTheOrbit)
+TEST_F(FrameTest, EcosystemFrameUsesTheLevelAndIgnoresTheOrbit)
 {
-    const std::string a = pot("a.crs"), b = pot("b.crs");
+    const std::string a = path("a.crs"), b = path("b.crs");
     v->markSerializingToFile(a);
     glLoadIdentity();
     v->drawSingleTreeAwayLOD(4);
@@ -299,14 +299,14 @@ TEST_F(Okvir, EcosystemFrameUsesTheLevelAndIgnoresTheOrbit)
     v->markSerializingToFile(b);
     glLoadIdentity();
     v->drawSingleTreeAwayLOD(4);
-    EXPECT_FALSE(preberiDatoteko(a).empty());
-    EXPECT_EQ(preberiDatoteko(a), preberiDatoteko(b));
-    EXPECT_EQ(prestej(preberiCrs(a), 'B', 0), 6); // allowed W 6 at level 4
+    EXPECT_FALSE(readFile(a).empty());
+    EXPECT_EQ(readFile(a), readFile(b));
+    EXPECT_EQ(count(readCrs(a), 'B', 0), 6); // allowed W 6 at level 4
 }
 
-TEST_F(Okvir, FrameSetsTheDrawingState)
+TEST_F(FrameTest, FrameSetsTheDrawingState)
 {
-    prazniOkvirji(1);
+    emptyFrames(1);
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
@@ -321,37 +321,37 @@ TEST_F(Okvir, FrameSetsTheDrawingState)
     EXPECT_EQ(i, 1);
 
     v->pogled.wireframe = true;
-    prazniOkvirji(1);
+    emptyFrames(1);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
 
-TEST_F(Okvir, DefaultTreeIsReallyDrawn)
+TEST_F(FrameTest, DefaultTreeIsReallyDrawn)
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(45.0, 1.0, 0.1, 100.0);
-    for (bool zicno : {false, true}) {
-        v->pogled.wireframe = zicno;
+    for (bool wireframe : {false, true}) {
+        v->pogled.wireframe = wireframe;
         v->drawSingleTreeCentered(-5, 0, -20, 0, 0);
-        QImage slika = gl->readPixels();
-        const QColor ozadje(68, 121, 137);
-        int drevo = 0, crno = 0;
-        for (int y = 0; y < slika.height(); ++y)
-            for (int x = 0; x < slika.width(); ++x) {
-                const QColor c = slika.pixelColor(x, y);
-                drevo += (c != ozadje);
-                crno += (c == QColor(0, 0, 0));
+        QImage image = gl->readPixels();
+        const QColor background(68, 121, 137);
+        int tree = 0, black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                tree += (c != background);
+                black += (c == QColor(0, 0, 0));
             }
-        EXPECT_GT(drevo, 500) << zicno;
-        EXPECT_LT(drevo, slika.width() * slika.height() / 2) << zicno;
-        EXPECT_EQ(slika.pixelColor(2, 2), ozadje);
-        if (zicno) {
-            EXPECT_GT(crno, 200); // black segment outlines
+        EXPECT_GT(tree, 500) << wireframe;
+        EXPECT_LT(tree, image.width() * image.height() / 2) << wireframe;
+        EXPECT_EQ(image.pixelColor(2, 2), background);
+        if (wireframe) {
+            EXPECT_GT(black, 200); // black segment outlines
         } else {
             // The white trunk stands in the middle of the lower half.
-            EXPECT_EQ(slika.pixelColor(128, 180), QColor(255, 255, 255));
-            EXPECT_EQ(crno, 0);
+            EXPECT_EQ(image.pixelColor(128, 180), QColor(255, 255, 255));
+            EXPECT_EQ(black, 0);
         }
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

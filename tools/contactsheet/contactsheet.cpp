@@ -147,12 +147,12 @@ struct Tile
     QString caption;
 };
 
-Tile drawTile(OffscreenGl& gl, const Look& vrsta)
+Tile drawTile(OffscreenGl& gl, const Look& species)
 {
     vilgo::Vilgo look;
     look.createKvadraticnePloskve();
     QString note;
-    if (vrsta.file[0] && !look.pdPrepared.loadParameters(vrsta.file))
+    if (species.file[0] && !look.pdPrepared.loadParameters(species.file))
         note = " (missing)";
     const bool textured = bindTextures(gl.context(), look);
     if (!textured)
@@ -166,27 +166,27 @@ Tile drawTile(OffscreenGl& gl, const Look& vrsta)
     // further for the parts in front of that plane.
     const double aspect = double(gl.width()) / gl.height();
     double height = 0.0;
-    double dol = 0.0, levo = 0.0, z = -10.0;
+    double down = 0.0, left = 0.0, z = -10.0;
     if (!box.empty()) {
         height = box.hi[1];
         const double hy = 0.5 * (box.hi[1] - box.lo[1]);
         const double hx = 0.5 * (box.hi[0] - box.lo[0]);
         const double hz = 0.5 * (box.hi[2] - box.lo[2]);
         const double d = 1.05 * std::max({hy, hx / aspect, 0.05}) + 0.55 * hz;
-        dol = -0.5 * (box.hi[1] + box.lo[1]);
-        levo = 0.5 * (box.hi[0] + box.lo[0]);
+        down = -0.5 * (box.hi[1] + box.lo[1]);
+        left = 0.5 * (box.hi[0] + box.lo[0]);
         z = -(0.5 * (box.hi[2] + box.lo[2]) + d);
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(90.0, aspect, std::max(0.01, -z * 0.01), 30000.0);
     glMatrixMode(GL_MODELVIEW);
-    look.drawSingleTreeCentered(dol, levo, z, 0, 0);
+    look.drawSingleTreeCentered(down, left, z, 0, 0);
 
     Tile tile;
     tile.picture = gl.readPixels();
     tile.caption = QString("%1%2\n%3 strands, %4 m high")
-                       .arg(vrsta.name)
+                       .arg(species.name)
                        .arg(note)
                        .arg(look.pdPrepared.stVsehZil)
                        .arg(height, 0, 'f', 1);

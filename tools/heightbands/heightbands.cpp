@@ -18,77 +18,77 @@
 
 namespace {
 
-const int velikost = 128;
+const int size = 128;
 
 // A fixed pseudo-random sequence (so every run draws the same strokes).
-class Zaporedje
+class Sequence
 {
 public:
-    explicit Zaporedje(std::uint32_t seme) : stanje(seme) {}
-    double naslednje()
+    explicit Sequence(std::uint32_t seed) : state(seed) {}
+    double next()
     {
-        stanje = stanje * 1664525u + 1013904223u;
-        return (stanje >> 8) / double(1u << 24);
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1u << 24);
     }
-    double med(double a, double b) { return a + (b - a) * naslednje(); }
+    double between(double a, double b) { return a + (b - a) * next(); }
 
 private:
-    std::uint32_t stanje;
+    std::uint32_t state;
 };
 
-struct Pas
+struct Band
 {
-    const char* ime;
-    QColor osnova;
-    QColor svetla;
-    QColor temna;
-    int steviloPotez;
-    double dolzina;  // stroke length in pixels
-    double debelina; // stroke width in pixels
-    bool pokoncne;   // blades standing up (grass) or blotches lying anywhere
+    const char* name;
+    QColor base;
+    QColor light;
+    QColor dark;
+    int strokeCount;
+    double length;  // stroke length in pixels
+    double thickness; // stroke width in pixels
+    bool upright;   // blades standing up (grass) or blotches lying anywhere
 };
 
 // Draws f at x and, where it crosses an edge, again one tile over, so that
 // the tile repeats without seams.
 template <typename F>
-void risiOvito(F f, double x, double y)
+void drawWrapped(F f, double x, double y)
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            f(x + dx * velikost, y + dy * velikost);
+            f(x + dx * size, y + dy * size);
 }
 
-QImage narisiPas(const Pas& pas, std::uint32_t seme)
+QImage drawBand(const Band& band, std::uint32_t seed)
 {
-    QImage slika(velikost, velikost, QImage::Format_RGB32);
-    slika.fill(pas.osnova);
-    QPainter p(&slika);
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(band.base);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    Zaporedje z(seme);
-    for (int i = 0; i < pas.steviloPotez; ++i) {
-        const double x = z.med(0, velikost);
-        const double y = z.med(0, velikost);
-        const double mesanica = z.naslednje();
-        QColor barva = QColor::fromRgbF(
-            float(pas.temna.redF() + (pas.svetla.redF() - pas.temna.redF()) * mesanica),
-            float(pas.temna.greenF() + (pas.svetla.greenF() - pas.temna.greenF()) * mesanica),
-            float(pas.temna.blueF() + (pas.svetla.blueF() - pas.temna.blueF()) * mesanica));
-        barva.setAlphaF(float(z.med(0.35, 0.8)));
-        const double dolzina = pas.dolzina * z.med(0.5, 1.5);
-        const double nagib = pas.pokoncne ? z.med(-0.35, 0.35) : z.med(-1.0, 1.0);
-        p.setPen(QPen(barva, pas.debelina * z.med(0.6, 1.4), Qt::SolidLine, Qt::RoundCap));
-        if (pas.pokoncne) {
-            risiOvito([&](double px, double py) { p.drawLine(QPointF(px, py), QPointF(px + nagib * dolzina, py - dolzina)); },
+    Sequence z(seed);
+    for (int i = 0; i < band.strokeCount; ++i) {
+        const double x = z.between(0, size);
+        const double y = z.between(0, size);
+        const double mixture = z.next();
+        QColor colour = QColor::fromRgbF(
+            float(band.dark.redF() + (band.light.redF() - band.dark.redF()) * mixture),
+            float(band.dark.greenF() + (band.light.greenF() - band.dark.greenF()) * mixture),
+            float(band.dark.blueF() + (band.light.blueF() - band.dark.blueF()) * mixture));
+        colour.setAlphaF(float(z.between(0.35, 0.8)));
+        const double length = band.length * z.between(0.5, 1.5);
+        const double slopedTerrain = band.upright ? z.between(-0.35, 0.35) : z.between(-1.0, 1.0);
+        p.setPen(QPen(colour, band.thickness * z.between(0.6, 1.4), Qt::SolidLine, Qt::RoundCap));
+        if (band.upright) {
+            drawWrapped([&](double px, double py) { p.drawLine(QPointF(px, py), QPointF(px + slopedTerrain * length, py - length)); },
                       x, y);
         } else {
-            p.setBrush(barva);
+            p.setBrush(colour);
             p.setPen(Qt::NoPen);
-            const double sirina = dolzina * z.med(0.6, 1.0);
-            risiOvito([&](double px, double py) { p.drawEllipse(QPointF(px, py), dolzina, sirina); }, x, y);
+            const double width = length * z.between(0.6, 1.0);
+            drawWrapped([&](double px, double py) { p.drawEllipse(QPointF(px, py), length, width); }, x, y);
         }
     }
     p.end();
-    return slika;
+    return image;
 }
 
 } // namespace
@@ -100,9 +100,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
-    const QDir mapa(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    const Pas pasovi[5] = {
+    const Band bands[5] = {
         {"meadow", QColor(122, 150, 62), QColor(196, 190, 92), QColor(80, 116, 44), 900, 5, 1.2, true},
         {"grass", QColor(72, 120, 48), QColor(120, 164, 70), QColor(40, 82, 30), 1100, 6, 1.3, true},
         {"forest floor", QColor(74, 70, 40), QColor(112, 92, 54), QColor(40, 48, 26), 500, 4, 1.0, false},
@@ -111,13 +111,13 @@ int main(int argc, char** argv)
     };
 
     for (int k = 0; k < 5; ++k) {
-        const QImage slika = narisiPas(pasovi[k], 1000u + 17u * k);
-        const QString ime = mapa.filePath(QStringLiteral("height%1.jpg").arg(k + 1));
-        if (!slika.save(ime, "JPG", 90)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(ime));
+        const QImage image = drawBand(bands[k], 1000u + 17u * k);
+        const QString name = folder.filePath(QStringLiteral("height%1.jpg").arg(k + 1));
+        if (!image.save(name, "JPG", 90)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }
-        std::printf("%s: %s\n", qPrintable(ime), pasovi[k].ime);
+        std::printf("%s: %s\n", qPrintable(name), bands[k].name);
     }
     return 0;
 }

@@ -29,14 +29,14 @@ using vilgo::Krivulja;
 using vilgo::ParametriVilgesa;
 using vilgo::Tocka2D;
 
-void krivulja(Krivulja& k, std::initializer_list<Tocka2D> tocke)
+void curve(Krivulja& k, std::initializer_list<Tocka2D> points)
 {
-    k.kontrolneTocke.assign(tocke.begin(), tocke.end());
+    k.kontrolneTocke.assign(points.begin(), points.end());
 }
 
 // The folder's images are named relative to the working directory the
 // program starts in (the repository root).
-const std::string MAPA = "bin/zbirka-4/";
+const std::string FOLDER = "bin/zbirka-4/";
 
 // ---------------------------------------------------------------------------
 // The species
@@ -48,48 +48,48 @@ const std::string MAPA = "bin/zbirka-4/";
 // split share of 0.5 + 0.5a, an angle of 180a, a length factor of 10a and a
 // gravimorphism of 360a - 180 degrees.
 
-enum Kolicina { DELEZ, KOT, DOLZINA, GRAVI };
+enum Quantity { SHARE, ANGLE, LENGTH, GRAVITY };
 
-double krivuljaZa(Kolicina k, double v)
+double curveFor(Quantity k, double v)
 {
     switch (k) {
-    case DELEZ: return 2.0 * v - 1.0;
-    case KOT: return v / 180.0;
-    case DOLZINA: return v / 10.0;
-    case GRAVI: return (v + 180.0) / 360.0;
+    case SHARE: return 2.0 * v - 1.0;
+    case ANGLE: return v / 180.0;
+    case LENGTH: return v / 10.0;
+    case GRAVITY: return (v + 180.0) / 360.0;
     }
     return 0.5;
 }
 
 // The G curve that gives the listed values to orders 0, 1, 2, ...
-void poRedovih(Krivulja& k, Kolicina kolicina, std::initializer_list<double> vrednosti)
+void byOrder(Krivulja& k, Quantity quantity, std::initializer_list<double> values)
 {
     k.kontrolneTocke.clear();
     int g = 0;
-    for (double v : vrednosti)
-        k.kontrolneTocke.push_back(Tocka2D(g++ / 15.0, krivuljaZa(kolicina, v)));
+    for (double v : values)
+        k.kontrolneTocke.push_back(Tocka2D(g++ / 15.0, curveFor(quantity, v)));
     k.kontrolneTocke.push_back(Tocka2D(1.0, k.kontrolneTocke.back().y));
 }
 
-const std::initializer_list<Tocka2D> NEVTRALNO = {{0, 0.5}, {1, 0.5}};
+const std::initializer_list<Tocka2D> NEUTRAL = {{0, 0.5}, {1, 0.5}};
 
 // The parameter set with every W curve neutral and the given texture names.
-ParametriVilgesa osnova(const std::string& lubje, const std::string& list)
+ParametriVilgesa base(const std::string& bark, const std::string& list)
 {
     ParametriVilgesa p;
     for (Krivulja* k : {&p.verjetnostiVejitveW, &p.kotVejitveW, &p.minCharacteristicLengthW,
                         &p.maxCharacteristicLengthW, &p.lengthScalingW, &p.gravimorphismImpactW})
-        krivulja(*k, NEVTRALNO);
-    p.barkTextureFileName = lubje;
+        curve(*k, NEUTRAL);
+    p.barkTextureFileName = bark;
     p.leafTextureFileName = list;
     return p;
 }
 
 // A low, dense, rounded bush: a very short stem that splits almost evenly at
 // once into many spreading stems, short twigs, many small leaves.
-ParametriVilgesa grm()
+ParametriVilgesa shrub()
 {
-    ParametriVilgesa p = osnova(":/gui/textures/bark.jpg", MAPA + "grm5_list.png");
+    ParametriVilgesa p = base(":/gui/textures/bark.jpg", FOLDER + "grm5_list.png");
     p.stVsehZil = 400;
     p.dolzinaDebla = 0.15;
     p.sirinaSteblaNaZilo = 0.004f;
@@ -99,12 +99,12 @@ ParametriVilgesa grm()
     p.gostotaListov = 10;
     p.tipListov = 0;
     p.windSpeed = 1.0;
-    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.5, 0.6, 0.65});
-    poRedovih(p.kotVejitveG, KOT, {80, 55, 50});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {1.0, 0.85, 0.7});
-    poRedovih(p.maxCharacteristicLengthG, DOLZINA, {1.0});
-    poRedovih(p.lengthScalingG, DOLZINA, {0.12, 0.3, 0.22});
-    poRedovih(p.gravimorphismImpactG, GRAVI, {0, -8, 0});
+    byOrder(p.verjetnostiVejitveG, SHARE, {0.5, 0.6, 0.65});
+    byOrder(p.kotVejitveG, ANGLE, {80, 55, 50});
+    byOrder(p.minCharacteristicLengthG, LENGTH, {1.0, 0.85, 0.7});
+    byOrder(p.maxCharacteristicLengthG, LENGTH, {1.0});
+    byOrder(p.lengthScalingG, LENGTH, {0.12, 0.3, 0.22});
+    byOrder(p.gravimorphismImpactG, GRAVITY, {0, -8, 0});
     p.recalculateRelativeParams();
     return p;
 }
@@ -114,9 +114,9 @@ ParametriVilgesa grm()
 // in curtains of narrow leaves. The leaves stand out from the twig as in the
 // coniferous arrangement, so that they face the viewer on a hanging twig
 // (the other arrangements lay them across the twig, edge-on from the side).
-ParametriVilgesa vrba()
+ParametriVilgesa willow()
 {
-    ParametriVilgesa p = osnova(":/gui/textures/bark.jpg", MAPA + "vrba_list.png");
+    ParametriVilgesa p = base(":/gui/textures/bark.jpg", FOLDER + "vrba_list.png");
     p.stVsehZil = 600;
     p.dolzinaDebla = 2.0;
     p.sirinaSteblaNaZilo = 0.007f;
@@ -130,15 +130,15 @@ ParametriVilgesa vrba()
     // forks nearly evenly into long limbs; from the fifth split on the
     // branches turn into whips that shed one strand at a time in short
     // segments and bend toward the ground until they hang.
-    krivulja(p.verjetnostiVejitveG, {{0, 1}, {1, 1}});
-    krivulja(p.verjetnostiVejitveW, {{0, 0.28}, {0.06, 0.28}, {0.1, 0.48}, {1, 0.48}});
-    poRedovih(p.kotVejitveG, KOT, {60, 50, 40});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.85, 0.9, 1.0});
-    poRedovih(p.maxCharacteristicLengthG, DOLZINA, {1.0});
-    krivulja(p.lengthScalingG, {{0, 0.5}, {1, 0.5}});
-    krivulja(p.lengthScalingW, {{0, 0.1}, {0.06, 0.09}, {0.1, 0.014}, {1, 0.014}});
-    krivulja(p.gravimorphismImpactG, {{0, 0.5}, {1, 0.5}});
-    krivulja(p.gravimorphismImpactW, {{0, 0.5}, {0.06, 0.5}, {0.12, 0.75}, {1, 0.75}});
+    curve(p.verjetnostiVejitveG, {{0, 1}, {1, 1}});
+    curve(p.verjetnostiVejitveW, {{0, 0.28}, {0.06, 0.28}, {0.1, 0.48}, {1, 0.48}});
+    byOrder(p.kotVejitveG, ANGLE, {60, 50, 40});
+    byOrder(p.minCharacteristicLengthG, LENGTH, {0.85, 0.9, 1.0});
+    byOrder(p.maxCharacteristicLengthG, LENGTH, {1.0});
+    curve(p.lengthScalingG, {{0, 0.5}, {1, 0.5}});
+    curve(p.lengthScalingW, {{0, 0.1}, {0.06, 0.09}, {0.1, 0.014}, {1, 0.014}});
+    curve(p.gravimorphismImpactG, {{0, 0.5}, {1, 0.5}});
+    curve(p.gravimorphismImpactW, {{0, 0.5}, {0.06, 0.5}, {0.12, 0.75}, {1, 0.75}});
     p.recalculateRelativeParams();
     return p;
 }
@@ -146,9 +146,9 @@ ParametriVilgesa vrba()
 // A broad maple: a short trunk that soon forks into nearly equal limbs
 // spreading wide and staying long, a round crown wider than it is high,
 // dense large lobed leaves.
-ParametriVilgesa javor()
+ParametriVilgesa maple()
 {
-    ParametriVilgesa p = osnova(":/gui/textures/bark.jpg", MAPA + "javor_list.png");
+    ParametriVilgesa p = base(":/gui/textures/bark.jpg", FOLDER + "javor_list.png");
     p.stVsehZil = 500;
     p.dolzinaDebla = 2.5;
     p.sirinaSteblaNaZilo = 0.012f;
@@ -158,12 +158,12 @@ ParametriVilgesa javor()
     p.gostotaListov = 6;
     p.tipListov = 0;
     p.windSpeed = 1.5;
-    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.6, 0.65, 0.7});
-    poRedovih(p.kotVejitveG, KOT, {80, 60, 50});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.85, 0.8, 0.7});
-    poRedovih(p.maxCharacteristicLengthG, DOLZINA, {1.0});
-    poRedovih(p.lengthScalingG, DOLZINA, {0.8, 0.9, 0.6});
-    poRedovih(p.gravimorphismImpactG, GRAVI, {0, -10, 0});
+    byOrder(p.verjetnostiVejitveG, SHARE, {0.6, 0.65, 0.7});
+    byOrder(p.kotVejitveG, ANGLE, {80, 60, 50});
+    byOrder(p.minCharacteristicLengthG, LENGTH, {0.85, 0.8, 0.7});
+    byOrder(p.maxCharacteristicLengthG, LENGTH, {1.0});
+    byOrder(p.lengthScalingG, LENGTH, {0.8, 0.9, 0.6});
+    byOrder(p.gravimorphismImpactG, GRAVITY, {0, -10, 0});
     p.recalculateRelativeParams();
     return p;
 }
@@ -172,9 +172,9 @@ ParametriVilgesa javor()
 // strands from split to split and tapers, with side branches standing out
 // almost level and shortening toward the top; needles (the coniferous
 // arrangement).
-ParametriVilgesa smreka()
+ParametriVilgesa spruce()
 {
-    ParametriVilgesa p = osnova(MAPA + "smreka_lubje.png", MAPA + "smreka_iglice.png");
+    ParametriVilgesa p = base(FOLDER + "smreka_lubje.png", FOLDER + "smreka_iglice.png");
     p.stVsehZil = 500;
     p.dolzinaDebla = 2.0;
     p.sirinaSteblaNaZilo = 0.008f;
@@ -184,24 +184,24 @@ ParametriVilgesa smreka()
     p.gostotaListov = 12;
     p.tipListov = 4;
     p.windSpeed = 1.0;
-    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.93, 0.75, 0.7});
+    byOrder(p.verjetnostiVejitveG, SHARE, {0.93, 0.75, 0.7});
     // The leader gives up ever more strands toward the top, so that it ends
     // in a twig before the last order.
-    krivulja(p.verjetnostiVejitveW, {{0, 0.5}, {0.6, 0.49}, {1, 0.45}});
-    poRedovih(p.kotVejitveG, KOT, {85, 60, 50});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.75, 0.9, 0.8});
-    poRedovih(p.maxCharacteristicLengthG, DOLZINA, {0.98, 1.0});
-    poRedovih(p.lengthScalingG, DOLZINA, {0.45, 0.4, 0.35});
-    poRedovih(p.gravimorphismImpactG, GRAVI, {0, 0, 5});
+    curve(p.verjetnostiVejitveW, {{0, 0.5}, {0.6, 0.49}, {1, 0.45}});
+    byOrder(p.kotVejitveG, ANGLE, {85, 60, 50});
+    byOrder(p.minCharacteristicLengthG, LENGTH, {0.75, 0.9, 0.8});
+    byOrder(p.maxCharacteristicLengthG, LENGTH, {0.98, 1.0});
+    byOrder(p.lengthScalingG, LENGTH, {0.45, 0.4, 0.35});
+    byOrder(p.gravimorphismImpactG, GRAVITY, {0, 0, 5});
     p.recalculateRelativeParams();
     return p;
 }
 
 // A tall beech: a long, straight, smooth grey trunk under a high, ovate crown
 // of ascending limbs, large leaves.
-ParametriVilgesa bukev()
+ParametriVilgesa beech()
 {
-    ParametriVilgesa p = osnova(MAPA + "bukev_lubje.png", MAPA + "bukev_list.png");
+    ParametriVilgesa p = base(FOLDER + "bukev_lubje.png", FOLDER + "bukev_list.png");
     p.stVsehZil = 600;
     p.dolzinaDebla = 5.0;
     p.sirinaSteblaNaZilo = 0.011f;
@@ -211,12 +211,12 @@ ParametriVilgesa bukev()
     p.gostotaListov = 7;
     p.tipListov = 0;
     p.windSpeed = 1.5;
-    poRedovih(p.verjetnostiVejitveG, DELEZ, {0.8, 0.7, 0.7});
-    poRedovih(p.kotVejitveG, KOT, {60, 50, 45});
-    poRedovih(p.minCharacteristicLengthG, DOLZINA, {0.9, 0.8, 0.7});
-    poRedovih(p.maxCharacteristicLengthG, DOLZINA, {0.97, 1.0});
-    poRedovih(p.lengthScalingG, DOLZINA, {1.25, 1.2, 0.6});
-    poRedovih(p.gravimorphismImpactG, GRAVI, {0, -5, 0});
+    byOrder(p.verjetnostiVejitveG, SHARE, {0.8, 0.7, 0.7});
+    byOrder(p.kotVejitveG, ANGLE, {60, 50, 45});
+    byOrder(p.minCharacteristicLengthG, LENGTH, {0.9, 0.8, 0.7});
+    byOrder(p.maxCharacteristicLengthG, LENGTH, {0.97, 1.0});
+    byOrder(p.lengthScalingG, LENGTH, {1.25, 1.2, 0.6});
+    byOrder(p.gravimorphismImpactG, GRAVITY, {0, -5, 0});
     p.recalculateRelativeParams();
     return p;
 }
@@ -229,134 +229,134 @@ ParametriVilgesa bukev()
 
 const int LIST = 64;
 
-QImage narisi(int w, int h, const QColor& podlaga, const std::function<void(QPainter&)>& risba)
+QImage draw(int w, int h, const QColor& background, const std::function<void(QPainter&)>& drawing)
 {
-    QImage slika(w, h, podlaga.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    slika.fill(podlaga);
-    QPainter p(&slika);
+    QImage image(w, h, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    risba(p);
-    return slika;
+    drawing(p);
+    return image;
 }
 
-QColor prozorno(const QColor& barva)
+QColor transparent(const QColor& colour)
 {
-    QColor c = barva;
+    QColor c = colour;
     c.setAlpha(0);
     return c;
 }
 
-QImage list(const QColor& barva, const std::function<void(QPainter&)>& risba)
+QImage list(const QColor& colour, const std::function<void(QPainter&)>& drawing)
 {
-    return narisi(LIST, LIST, prozorno(barva), risba);
+    return draw(LIST, LIST, transparent(colour), drawing);
 }
 
 // A leaf blade from the bottom middle to the top middle with the given
 // half-width at its widest, and a midrib.
-void listnaPloskev(QPainter& p, double sirina, const QColor& barva)
+void leafBlade(QPainter& p, double width, const QColor& colour)
 {
     const double c = LIST / 2.0;
-    QPainterPath pot;
-    pot.moveTo(c, LIST - 2);
-    pot.cubicTo(c + sirina * 1.3, LIST * 0.7, c + sirina, LIST * 0.25, c, 2);
-    pot.cubicTo(c - sirina, LIST * 0.25, c - sirina * 1.3, LIST * 0.7, c, LIST - 2);
-    p.setPen(QPen(barva.darker(140), 1.2));
-    p.setBrush(barva);
-    p.drawPath(pot);
-    p.setPen(QPen(barva.darker(170), 1.0));
+    QPainterPath path;
+    path.moveTo(c, LIST - 2);
+    path.cubicTo(c + width * 1.3, LIST * 0.7, c + width, LIST * 0.25, c, 2);
+    path.cubicTo(c - width, LIST * 0.25, c - width * 1.3, LIST * 0.7, c, LIST - 2);
+    p.setPen(QPen(colour.darker(140), 1.2));
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.setPen(QPen(colour.darker(170), 1.0));
     p.drawLine(QPointF(c, LIST - 2), QPointF(c, 6));
 }
 
-QImage listGrma()
+QImage shrubLeaf()
 {
-    const QColor barva(70, 150, 50);
-    return list(barva, [&](QPainter& p) { listnaPloskev(p, 13, barva); });
+    const QColor colour(70, 150, 50);
+    return list(colour, [&](QPainter& p) { leafBlade(p, 13, colour); });
 }
 
-QImage listVrbe()
+QImage willowLeaf()
 {
-    const QColor barva(185, 230, 90);
-    return list(barva, [&](QPainter& p) { listnaPloskev(p, 8, barva); });
+    const QColor colour(185, 230, 90);
+    return list(colour, [&](QPainter& p) { leafBlade(p, 8, colour); });
 }
 
-QImage listBukve()
+QImage beechLeaf()
 {
-    const QColor barva(90, 170, 40);
-    return list(barva, [&](QPainter& p) { listnaPloskev(p, 12, barva); });
+    const QColor colour(90, 170, 40);
+    return list(colour, [&](QPainter& p) { leafBlade(p, 12, colour); });
 }
 
 // Five pointed lobes about the leaf stalk's end.
-QImage listJavorja()
+QImage mapleLeaf()
 {
-    const QColor barva(200, 120, 30);
-    return list(barva, [&](QPainter& p) {
-        const QPointF sredisce(LIST / 2.0, LIST * 0.62);
-        QPainterPath pot;
-        const double koti[5] = {-90, -35, 35, -145, 145};
-        const double dolzine[5] = {0.46, 0.36, 0.36, 0.36, 0.36};
+    const QColor colour(200, 120, 30);
+    return list(colour, [&](QPainter& p) {
+        const QPointF centre(LIST / 2.0, LIST * 0.62);
+        QPainterPath path;
+        const double angles[5] = {-90, -35, 35, -145, 145};
+        const double lengths[5] = {0.46, 0.36, 0.36, 0.36, 0.36};
         for (int i = 0; i < 5; ++i) {
-            const double a = koti[i] * M_PI / 180.0;
-            const double d = dolzine[i] * LIST;
-            const QPointF konica(sredisce.x() + std::cos(a) * d, sredisce.y() + std::sin(a) * d);
-            const QPointF levo(sredisce.x() + std::cos(a - 0.45) * d * 0.45,
-                               sredisce.y() + std::sin(a - 0.45) * d * 0.45);
-            const QPointF desno(sredisce.x() + std::cos(a + 0.45) * d * 0.45,
-                                sredisce.y() + std::sin(a + 0.45) * d * 0.45);
-            QPainterPath rezenj;
-            rezenj.moveTo(sredisce);
-            rezenj.lineTo(levo);
-            rezenj.lineTo(konica);
-            rezenj.lineTo(desno);
-            rezenj.closeSubpath();
-            pot = pot.united(rezenj);
+            const double a = angles[i] * M_PI / 180.0;
+            const double d = lengths[i] * LIST;
+            const QPointF type(centre.x() + std::cos(a) * d, centre.y() + std::sin(a) * d);
+            const QPointF left(centre.x() + std::cos(a - 0.45) * d * 0.45,
+                               centre.y() + std::sin(a - 0.45) * d * 0.45);
+            const QPointF right(centre.x() + std::cos(a + 0.45) * d * 0.45,
+                                centre.y() + std::sin(a + 0.45) * d * 0.45);
+            QPainterPath slice;
+            slice.moveTo(centre);
+            slice.lineTo(left);
+            slice.lineTo(type);
+            slice.lineTo(right);
+            slice.closeSubpath();
+            path = path.united(slice);
         }
-        p.setPen(QPen(barva.darker(140), 1.2));
-        p.setBrush(barva);
-        p.drawPath(pot);
-        p.setPen(QPen(barva.darker(150), 1.5));
-        p.drawLine(sredisce, QPointF(LIST / 2.0, LIST - 2));
+        p.setPen(QPen(colour.darker(140), 1.2));
+        p.setBrush(colour);
+        p.drawPath(path);
+        p.setPen(QPen(colour.darker(150), 1.5));
+        p.drawLine(centre, QPointF(LIST / 2.0, LIST - 2));
     });
 }
 
 // A dense fan of dark needles from the bottom middle.
-QImage iglice()
+QImage needles()
 {
     return list(QColor(30, 80, 40), [](QPainter& p) {
-        const QPointF dno(LIST / 2.0, LIST - 4);
+        const QPointF bottom(LIST / 2.0, LIST - 4);
         for (int i = -6; i <= 6; ++i) {
             const double a = (-90 + i * 6) * M_PI / 180.0;
             const double d = LIST * (0.9 - 0.02 * std::abs(i));
             p.setPen(QPen(QColor(25 + 2 * (i + 6), 70 + (i % 2) * 12, 38), 4.0, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(dno, QPointF(dno.x() + std::cos(a) * d * 0.6, dno.y() + std::sin(a) * d));
+            p.drawLine(bottom, QPointF(bottom.x() + std::cos(a) * d * 0.6, bottom.y() + std::sin(a) * d));
         }
     });
 }
 
 // Bark: vertical stripes over a ground colour, stepped from a fixed pattern.
-QImage lubje(const QColor& osnova, int stProg, int razlika)
+QImage bark(const QColor& base, int stripeCount, int difference)
 {
-    return narisi(64, 128, osnova, [&](QPainter& p) {
+    return draw(64, 128, base, [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         unsigned s = 12345;
-        for (int i = 0; i < stProg; ++i) {
+        for (int i = 0; i < stripeCount; ++i) {
             s = s * 1103515245u + 12345u;
             const int x = (s >> 8) % 64;
             s = s * 1103515245u + 12345u;
             const int y = (s >> 8) % 128;
             s = s * 1103515245u + 12345u;
-            const int dolzina = 8 + (s >> 8) % 40;
-            const int ton = static_cast<int>((s >> 16) % (2 * razlika)) - razlika;
-            p.setPen(QPen(osnova.lighter(100 + ton), 2));
-            p.drawLine(x, y, x, y + dolzina);
-            p.drawLine(x, y - 128, x, y - 128 + dolzina);
+            const int length = 8 + (s >> 8) % 40;
+            const int tone = static_cast<int>((s >> 16) % (2 * difference)) - difference;
+            p.setPen(QPen(base.lighter(100 + tone), 2));
+            p.drawLine(x, y, x, y + length);
+            p.drawLine(x, y - 128, x, y - 128 + length);
         }
     });
 }
 
-bool shrani(const QImage& slika, const QString& ime)
+bool save(const QImage& image, const QString& name)
 {
-    if (!slika.save(ime)) {
-        std::fprintf(stderr, "Could not write %s\n", qPrintable(ime));
+    if (!image.save(name)) {
+        std::fprintf(stderr, "Could not write %s\n", qPrintable(name));
         return false;
     }
     return true;
@@ -371,37 +371,37 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: gorvani_treefiles <output folder>\n");
         return 2;
     }
-    const QString mapa = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(mapa);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
 
-    struct Vrsta
+    struct Species
     {
-        const char* ime;
-        ParametriVilgesa parametri;
+        const char* name;
+        ParametriVilgesa params;
     };
-    const Vrsta vrste[5] = {
-        {"grm5.tree.xml", grm()},
-        {"Vrba Zalujka (Salix Babylonica).tree.xml", vrba()},
-        {"javorVelikZgorajGost.tree.xml", javor()},
-        {"smrekaMini.tree.xml", smreka()},
-        {"manjseDefault100_vecjiListi.tree.xml", bukev()},
+    const Species species[5] = {
+        {"grm5.tree.xml", shrub()},
+        {"Vrba Zalujka (Salix Babylonica).tree.xml", willow()},
+        {"javorVelikZgorajGost.tree.xml", maple()},
+        {"smrekaMini.tree.xml", spruce()},
+        {"manjseDefault100_vecjiListi.tree.xml", beech()},
     };
     bool ok = true;
-    for (const Vrsta& v : vrste) {
-        ParametriVilgesa p = v.parametri;
-        const std::string ime = (mapa + "/" + QString::fromUtf8(v.ime)).toLocal8Bit().toStdString();
-        if (!p.saveParameters(ime)) {
-            std::fprintf(stderr, "Could not write %s\n", ime.c_str());
+    for (const Species& v : species) {
+        ParametriVilgesa p = v.params;
+        const std::string name = (folder + "/" + QString::fromUtf8(v.name)).toLocal8Bit().toStdString();
+        if (!p.saveParameters(name)) {
+            std::fprintf(stderr, "Could not write %s\n", name.c_str());
             ok = false;
         }
     }
 
-    ok = shrani(listGrma(), mapa + "/grm5_list.png") && ok;
-    ok = shrani(listVrbe(), mapa + "/vrba_list.png") && ok;
-    ok = shrani(listJavorja(), mapa + "/javor_list.png") && ok;
-    ok = shrani(iglice(), mapa + "/smreka_iglice.png") && ok;
-    ok = shrani(lubje(QColor(120, 70, 45), 160, 25), mapa + "/smreka_lubje.png") && ok;
-    ok = shrani(listBukve(), mapa + "/bukev_list.png") && ok;
-    ok = shrani(lubje(QColor(150, 150, 140), 60, 10), mapa + "/bukev_lubje.png") && ok;
+    ok = save(shrubLeaf(), folder + "/grm5_list.png") && ok;
+    ok = save(willowLeaf(), folder + "/vrba_list.png") && ok;
+    ok = save(mapleLeaf(), folder + "/javor_list.png") && ok;
+    ok = save(needles(), folder + "/smreka_iglice.png") && ok;
+    ok = save(bark(QColor(120, 70, 45), 160, 25), folder + "/smreka_lubje.png") && ok;
+    ok = save(beechLeaf(), folder + "/bukev_list.png") && ok;
+    ok = save(bark(QColor(150, 150, 140), 60, 10), folder + "/bukev_lubje.png") && ok;
     return ok ? 0 : 1;
 }
