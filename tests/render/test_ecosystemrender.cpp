@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -268,6 +269,16 @@ TEST_F(ModelGl, LeafSizeActionsAndTheFrameCountdown)
     model->actionEnlarge_leave_size();
     EXPECT_FLOAT_EQ(size, 1.1f);
     EXPECT_EQ(repaints, 1);
+    // Held, the key stops at the largest size the tree properties offer (a
+    // number the tree file can hold), and leaves a larger one as it is.
+    for (float start : {999.0f, 1e38f}) {
+        size = start;
+        for (int i = 0; i < 3; ++i)
+            model->actionEnlarge_leave_size();
+        EXPECT_EQ(size, std::max(start, 1000.0f)) << start;
+    }
+    size = 1.1f;
+    repaints = 1;
 
     model->actionRender_more_often_skip_less_frames();
     EXPECT_EQ(model->simulationStepsPerRenderedFrame, 1); // never below 1
@@ -520,6 +531,46 @@ TEST_F(ModelGl, EcosystemFrameShowsSkyTerrainAndTrees)
             tree += isTreeMagenta(img.pixelColor(x, y));
     EXPECT_EQ(tree, 0);
     EXPECT_EQ(drawnSignals, 2);
+}
+
+// Every drawn plant sets its species look's animation for its own drawing;
+// after the frame each look has its own back, so the species trees shown in
+// tree edit mode later are not stunted or turned by the last plant drawn.
+TEST_F(ModelGl, AnEcosystemFrameLeavesTheSpeciesLooksAsTheyWere)
+{
+    useTestTextures();
+    steps(8);
+    ecosystem::render::Camera* camera = model->getCurrentCamera();
+    const CRastlina& plant = model->ecosystemSimulation->rastlinskeVrste[0].ziviPrimerkiTeVrste.front();
+    camera->aboveSurface = false;
+    camera->x = plant.pozicija3D.x + 12;
+    camera->y = plant.pozicija3D.y + 3;
+    camera->z = plant.pozicija3D.z;
+    camera->alfa = 270;
+    camera->beta = 0;
+    auto state = [&] {
+        std::vector<double> s;
+        for (const vilgo::Vilgo* look : model->izglediVilgesnihVrst) {
+            const vilgo::Pogled& p = look->pogled;
+            s.insert(s.end(), {double(p.wireframe), double(p.animateWindSway), double(p.animateGrow),
+                               double(p.animateOrbitAround), p.orbit, p.starostVilgesa});
+        }
+        return s;
+    };
+    for (std::size_t i = 0; i < model->izglediVilgesnihVrst.size(); ++i) {
+        vilgo::Pogled& p = model->izglediVilgesnihVrst[i]->pogled;
+        p.animateGrow = i % 2 == 1;
+        p.orbit = 10.0 * i;
+        p.starostVilgesa = 0.1 * i;
+    }
+    const std::vector<double> before = state();
+    const QImage img = frame();
+    int tree = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            tree += isTreeMagenta(img.pixelColor(x, y));
+    EXPECT_GT(tree, 40); // plants were drawn
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(ModelGl, TreeEditModeShowsTheSelectedTreeOnTheBlueGreyBackground)

@@ -479,7 +479,13 @@ void EcosystemRender::selectNextTreeSpecies()
 
 void EcosystemRender::actionEnlarge_leave_size()
 {
-    izbranoVilgo->pdPrepared.listSize *= 1.1f;
+    // Enlarging stops at the largest leaf size the tree properties offer:
+    // unbounded, held keys would make it infinite, a tree the tree file
+    // cannot hold. A larger size from elsewhere is left as it is.
+    const float largest = 1000.0f;
+    float& size = izbranoVilgo->pdPrepared.listSize;
+    if (size < largest)
+        size = std::min(size * 1.1f, largest);
     emit modelDataChanged();
 }
 
@@ -716,6 +722,22 @@ int EcosystemRender::renderVisiblePlants()
     const int nrLooksNow = int(izglediVilgesnihVrst.size());
     const vilgo::Tocka crownLift(0.0f, 2.5f, 0.0f);
     const float cullingRadius = 5.0f;
+    // Each plant sets its look's animation state for its own drawing; the
+    // looks get theirs back afterwards, so that a species tree shown in tree
+    // edit mode later is the one it was (not the last plant drawn, growing).
+    struct AnimationState
+    {
+        bool wireframe, animateWindSway, animateGrow, animateOrbitAround;
+        double orbit;
+        double starostVilgesa;
+    };
+    std::vector<AnimationState> lookStates;
+    lookStates.reserve(izglediVilgesnihVrst.size());
+    for (const vilgo::Vilgo* look : izglediVilgesnihVrst) {
+        const vilgo::Pogled& p = look->pogled;
+        lookStates.push_back(
+            {p.wireframe, p.animateWindSway, p.animateGrow, p.animateOrbitAround, p.orbit, p.starostVilgesa});
+    }
     std::vector<int> counts;
     counts.reserve(ecosystemSimulation->rastlinskeVrste.size());
     int total = 0;
@@ -767,6 +789,16 @@ int EcosystemRender::renderVisiblePlants()
             glPopMatrix();
         }
         counts.push_back(count);
+    }
+    for (std::size_t i = 0; i < izglediVilgesnihVrst.size(); ++i) {
+        vilgo::Pogled& p = izglediVilgesnihVrst[i]->pogled;
+        const AnimationState& state = lookStates[i];
+        p.wireframe = state.wireframe;
+        p.animateWindSway = state.animateWindSway;
+        p.animateGrow = state.animateGrow;
+        p.animateOrbitAround = state.animateOrbitAround;
+        p.orbit = state.orbit;
+        p.starostVilgesa = state.starostVilgesa;
     }
     ecosystemSimulation->getEntitiesStatistics()->addRenderedSpecies(counts);
     emit nrPlantsRenderedChanged();
