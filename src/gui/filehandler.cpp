@@ -119,7 +119,10 @@ void FileHandler::actionLoad_parameters()
     const QString name = askOpenName(openCaption, treeFilter);
     if (name.isEmpty())
         return;
-    if (!model->getIzbranoVilgo()->pdPrepared.loadParameters(fileSystemName(name)))
+    // A file that is read but refused (short or malformed) changes nothing
+    // and is reported like one that cannot be opened.
+    bool refused = false;
+    if (!model->getIzbranoVilgo()->pdPrepared.loadParameters(fileSystemName(name), &refused) || refused)
         showError(tr("Could not open file."));
     emit reloadCurrentTreeTextures();
 }

@@ -258,8 +258,10 @@ bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
     return true;
 }
 
-bool ParametriVilgesa::loadParameters(std::string fileName)
+bool ParametriVilgesa::loadParameters(std::string fileName, bool* refused)
 {
+    if (refused)
+        *refused = false;
     std::string text;
     const ReadResult result = readWholeFile(fileName, MAX_TREE_FILE_SIZE, text);
     if (result == ReadResult::unreadable)
@@ -280,6 +282,8 @@ bool ParametriVilgesa::loadParameters(std::string fileName)
     if (!ok) {
         std::cerr << "Tree parameter file \"" << fileName << "\" was not loaded: "
                   << napaka << "." << std::endl;
+        if (refused)
+            *refused = true;
         return true;
     }
 

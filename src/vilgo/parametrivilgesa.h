@@ -55,8 +55,9 @@ public:
     // other than 0 or 1, a strand count above NAJVEC_ZIL, a leaf density
     // above NAJVEC_LISTOV, curves whose tables would not be finite, or more
     // than MAX_TREE_FILE_SIZE bytes. Line ends may be CR LF, and a UTF-8
-    // byte-order mark may come first.
-    bool loadParameters(std::string fileName);
+    // byte-order mark may come first. When refused is given, it tells
+    // whether a file that was read was refused.
+    bool loadParameters(std::string fileName, bool* refused = nullptr);
 
     // Writes the set to a tree parameter file through SafeFileWriter: false,
     // with an existing file left as it was, when any of it failed or the file

@@ -342,13 +342,24 @@ TEST_F(FileHandlerTest, FailuresAreShownToTheUser)
     EXPECT_EQ(reloads, 1); // the failed load
 }
 
+// A tree file that cannot be opened, and one that is read but refused, are
+// both reported; the tree stays as it was and its textures are reloaded.
 TEST_F(FileHandlerTest, FailedTreeLoadStillReloadsTheTexturesOfTheSelectedTree)
 {
-    tree()->pdPrepared.barkTextureFileName = temp.filePath("missing.png").toStdString();
-    trigger("actionLoad_parameters", temp.filePath("missing.tree.xml"));
-    // The reload reached the model, which could not read the bark image.
-    EXPECT_EQ(messages, (std::vector<std::string>{"Error: Could not open file.",
-                                                  "Error: Could not open bark texture file."}));
+    writeAll(in("garbage.tree.xml"), "this is not a tree\n");
+    for (const QString& file : {temp.filePath("missing.tree.xml"), in("garbage.tree.xml")}) {
+        SCOPED_TRACE(file.toStdString());
+        messages.clear();
+        tree()->pdPrepared.stVsehZil = 321;
+        tree()->pdPrepared.barkTextureFileName = temp.filePath("missing.png").toStdString();
+        testing::internal::CaptureStderr();
+        trigger("actionLoad_parameters", file);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(tree()->pdPrepared.stVsehZil, 321);
+        // The reload reached the model, which could not read the bark image.
+        EXPECT_EQ(messages, (std::vector<std::string>{"Error: Could not open file.",
+                                                      "Error: Could not open bark texture file."}));
+    }
 }
 
 TEST_F(FileHandlerTest, FailedWritesKeepTheExistingFile)

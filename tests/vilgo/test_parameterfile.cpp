@@ -269,7 +269,9 @@ TEST_F(ParameterFile, MalformedFilesLoadAllOrNothing)
         write(path("bad.tree.xml"), m.contents);
         ParametriVilgesa p = different();
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(p.loadParameters(path("bad.tree.xml"))) << m.name;
+        bool refused = false;
+        EXPECT_TRUE(p.loadParameters(path("bad.tree.xml"), &refused)) << m.name;
+        EXPECT_TRUE(refused) << m.name;
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("bad.tree.xml"), std::string::npos) << m.name << ": " << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << m.name;
@@ -300,7 +302,9 @@ TEST_F(ParameterFile, FilesFromOtherSystemsLoadLikeThePlainFile)
         write(path("other.tree.xml"), p.contents);
         ParametriVilgesa q = different();
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(q.loadParameters(path("other.tree.xml"))) << p.name;
+        bool refused = true;
+        EXPECT_TRUE(q.loadParameters(path("other.tree.xml"), &refused)) << p.name;
+        EXPECT_FALSE(refused) << p.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << p.name;
         SCOPED_TRACE(p.name);
         compare(q, defaults);
