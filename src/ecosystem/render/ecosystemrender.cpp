@@ -613,6 +613,43 @@ void EcosystemRender::getSkyTextureFileNames(QString& filenameSky1_, QString& fi
 // ---------------------------------------------------------------------------
 // Frame
 
+namespace {
+
+// The part of a look's view that drawing a plant sets.
+struct LookAnimation
+{
+    bool wireframe, animateWindSway, animateGrow, animateOrbitAround;
+    double orbit;
+    double starostVilgesa;
+};
+
+std::vector<LookAnimation> lookAnimations(const std::vector<vilgo::Vilgo*>& looks)
+{
+    std::vector<LookAnimation> result;
+    result.reserve(looks.size());
+    for (const vilgo::Vilgo* look : looks) {
+        const vilgo::Pogled& p = look->pogled;
+        result.push_back({p.wireframe, p.animateWindSway, p.animateGrow, p.animateOrbitAround, p.orbit,
+                          p.starostVilgesa});
+    }
+    return result;
+}
+
+void restoreLookAnimations(const std::vector<LookAnimation>& saved, const std::vector<vilgo::Vilgo*>& looks)
+{
+    for (std::size_t i = 0; i < looks.size() && i < saved.size(); ++i) {
+        vilgo::Pogled& p = looks[i]->pogled;
+        p.wireframe = saved[i].wireframe;
+        p.animateWindSway = saved[i].animateWindSway;
+        p.animateGrow = saved[i].animateGrow;
+        p.animateOrbitAround = saved[i].animateOrbitAround;
+        p.orbit = saved[i].orbit;
+        p.starostVilgesa = saved[i].starostVilgesa;
+    }
+}
+
+} // namespace
+
 void EcosystemRender::countFrameRate(int& frames_, int& comulative_, qint64 ms, bool show, std::ostream& out)
 {
     if (ms >= 0)
@@ -682,7 +719,12 @@ void EcosystemRender::render()
             terrainMarkings->renderLandMarkings();
         if (displaySun)
             terrainMarkings->renderSun();
+        // Each plant sets its look's animation for its own drawing; the looks
+        // get theirs back after the frame, so that a species tree shown in
+        // tree edit mode later is the one it was, not the last plant drawn.
+        const std::vector<LookAnimation> looks = lookAnimations(izglediVilgesnihVrst);
         renderVisiblePlants();
+        restoreLookAnimations(looks, izglediVilgesnihVrst);
     }
     checkGlError("Vse zrenderirano");
 }
@@ -722,22 +764,6 @@ int EcosystemRender::renderVisiblePlants()
     const int nrLooksNow = int(izglediVilgesnihVrst.size());
     const vilgo::Tocka crownLift(0.0f, 2.5f, 0.0f);
     const float cullingRadius = 5.0f;
-    // Each plant sets its look's animation state for its own drawing; the
-    // looks get theirs back afterwards, so that a species tree shown in tree
-    // edit mode later is the one it was (not the last plant drawn, growing).
-    struct AnimationState
-    {
-        bool wireframe, animateWindSway, animateGrow, animateOrbitAround;
-        double orbit;
-        double starostVilgesa;
-    };
-    std::vector<AnimationState> lookStates;
-    lookStates.reserve(izglediVilgesnihVrst.size());
-    for (const vilgo::Vilgo* look : izglediVilgesnihVrst) {
-        const vilgo::Pogled& p = look->pogled;
-        lookStates.push_back(
-            {p.wireframe, p.animateWindSway, p.animateGrow, p.animateOrbitAround, p.orbit, p.starostVilgesa});
-    }
     std::vector<int> counts;
     counts.reserve(ecosystemSimulation->rastlinskeVrste.size());
     int total = 0;
@@ -789,16 +815,6 @@ int EcosystemRender::renderVisiblePlants()
             glPopMatrix();
         }
         counts.push_back(count);
-    }
-    for (std::size_t i = 0; i < izglediVilgesnihVrst.size(); ++i) {
-        vilgo::Pogled& p = izglediVilgesnihVrst[i]->pogled;
-        const AnimationState& state = lookStates[i];
-        p.wireframe = state.wireframe;
-        p.animateWindSway = state.animateWindSway;
-        p.animateGrow = state.animateGrow;
-        p.animateOrbitAround = state.animateOrbitAround;
-        p.orbit = state.orbit;
-        p.starostVilgesa = state.starostVilgesa;
     }
     ecosystemSimulation->getEntitiesStatistics()->addRenderedSpecies(counts);
     emit nrPlantsRenderedChanged();
