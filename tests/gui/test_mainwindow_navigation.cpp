@@ -6,6 +6,7 @@
 #include "gui/timekeeper.h"
 #include "gui/viewhandler.h"
 #include "mainwindow_fixture.h"
+#include "navigation_state.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -192,19 +193,7 @@ TEST_F(NavigationWindowTest, EveryEntryReachesTheCommandOfItsName)
 {
     ASSERT_FALSE(window->currentModel->isSingleRender());
     gui::actionhandling::NavigationHandler* handler = window->navigationHandler;
-    // What a command can change: the camera and the two velocities; and it
-    // can open a panel.
-    auto state = [&] {
-        const Camera& c = *camera();
-        std::vector<double> s = {c.x_zasuk, c.y_zasuk, c.z_pomik, c.dol_pomik, c.levo_pomik, c.alfa,
-                                 c.beta,    c.gama,    c.x,       c.y,         c.z,          double(c.atSurface),
-                                 double(c.aboveSurface), double(c.shranjeneLokacije.size()),
-                                 double(c.shranjeniZasuki.size()), double(c.currCamera)};
-        for (const vilgo::Tocka& v : {handler->hitrostiPremikaRelative, handler->hitrostiZasuka})
-            s.insert(s.end(), {v.x, v.y, v.z});
-        return s;
-    };
-    auto panels = [&] { return window->findChildren<gui::NavigationPanel*>().size(); };
+    auto now = [&] { return navigationState(*camera(), *handler, *window); };
     // A camera away from the reset one, at rest.
     camera()->x += 7;
     camera()->alfa = 33;
@@ -226,7 +215,6 @@ TEST_F(NavigationWindowTest, EveryEntryReachesTheCommandOfItsName)
         handler->hitrostiPremikaRelative = vilgo::Tocka(0, 0, 0);
         handler->hitrostiZasuka = vilgo::Tocka(0, 0, 0);
     };
-    int entries = 0;
     QMenu* menu = window->findChild<QMenu*>("menuNavigation");
     ASSERT_NE(menu, nullptr);
     // The entries of the menu and of its submenus.
@@ -243,22 +231,18 @@ TEST_F(NavigationWindowTest, EveryEntryReachesTheCommandOfItsName)
     for (QAction* entry : entriesOfMenu) {
         const QByteArray name = entry->objectName().toLatin1();
         SCOPED_TRACE(name.constData());
-        ++entries;
         restart();
-        const std::vector<double> before = state();
-        auto panelsBefore = panels();
+        auto before = now();
         entry->trigger();
-        const std::vector<double> byEntry = state();
-        const auto panelsByEntry = panels() - panelsBefore;
+        const auto byEntry = stateChanges(before, now());
 
         restart();
-        panelsBefore = panels();
+        before = now();
         ASSERT_TRUE(QMetaObject::invokeMethod(handler, name.constData(), Qt::DirectConnection));
-        EXPECT_EQ(state(), byEntry);
-        EXPECT_EQ(panels() - panelsBefore, panelsByEntry);
-        EXPECT_TRUE(byEntry != before || panelsByEntry > 0);
+        EXPECT_EQ(stateChanges(before, now()), byEntry);
+        EXPECT_FALSE(byEntry.empty());
     }
-    EXPECT_EQ(entries, 30);
+    EXPECT_EQ(entriesOfMenu.size(), 30u);
     restart();
     qDeleteAll(window->findChildren<gui::NavigationPanel*>());
 }

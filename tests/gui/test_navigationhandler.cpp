@@ -9,6 +9,7 @@
 #include "gui/navigationhandler.h"
 #include "gui/navigationpanel.h"
 #include "gui/timekeeper.h"
+#include "navigation_state.h"
 #include "support/gltest.h"
 #include "test_oglwidget_support.h"
 
@@ -32,44 +33,6 @@ using gui::actionhandling::NavigationHandler;
 using gui::actionhandling::TimeKeeper;
 
 namespace {
-
-// Everything a navigation command may change, by name; switches count as
-// 0 or 1.
-std::map<std::string, float> state(Camera& c, NavigationHandler& h, QWidget& window)
-{
-    return {
-        {"dol_pomik", c.dol_pomik},
-        {"levo_pomik", c.levo_pomik},
-        {"x", c.x},
-        {"y", c.y},
-        {"z", c.z},
-        {"alfa", c.alfa},
-        {"beta", c.beta},
-        {"gama", c.gama},
-        {"V.x", h.hitrostiPremikaRelative.x},
-        {"V.y", h.hitrostiPremikaRelative.y},
-        {"V.z", h.hitrostiPremikaRelative.z},
-        {"R.x", h.hitrostiZasuka.x},
-        {"R.y", h.hitrostiZasuka.y},
-        {"R.z", h.hitrostiZasuka.z},
-        {"atSurface", float(c.atSurface)},
-        {"aboveSurface", float(c.aboveSurface)},
-        {"views", float(c.shranjeneLokacije.size())},
-        {"currCamera", float(c.currCamera)},
-        {"panels", float(window.findChildren<NavigationPanel*>().size())},
-    };
-}
-
-// The differences after - before of the values that changed.
-std::map<std::string, float> changes(const std::map<std::string, float>& before,
-                                     const std::map<std::string, float>& after)
-{
-    std::map<std::string, float> d;
-    for (const auto& [name, value] : before)
-        if (after.at(name) != value)
-            d[name] = after.at(name) - value;
-    return d;
-}
 
 // A model in an offscreen context and a navigation handler on it, with a
 // window to parent the panels; the handler's signals are recorded in order.
@@ -99,7 +62,7 @@ protected:
     }
 
     Camera& camera() { return *model->getCurrentCamera(); }
-    std::map<std::string, float> now() { return state(camera(), *handler, *window); }
+    std::map<std::string, float> now() { return navigationState(camera(), *handler, *window); }
 
     // The time keeper wired to the handler as the main window does; counts
     // the camera ticks and the tick at which the motion stopped, and runs
@@ -235,7 +198,7 @@ TEST_F(NavigationTest, EveryCommandInBothModesChangesItsValuesAndRefreshesAnimat
 
             const auto before = now();
             (handler.get()->*c.slot)();
-            const Changes got = changes(before, now());
+            const Changes got = stateChanges(before, now());
             const Changes& want = treeEdit ? c.treeEdit : c.ecosystem;
             EXPECT_EQ(emitted, treeEdit ? c.treeEditSignals : c.ecosystemSignals);
             std::vector<std::string> gotNames, wantNames;
