@@ -31,8 +31,6 @@ public:
     // The value of a field's text; false for an empty field, one with
     // anything but digits (spaces around them aside) or a value above 64 bits.
     static bool readSeed(const QString& text, std::uint64_t& seed);
-    // The width a seed field needs to show the longest seed whole.
-    static int seedFieldWidth(const QLineEdit& field);
 
 public slots:
     void setSeeds(const std::vector<std::uint64_t>& seeds);
@@ -49,6 +47,9 @@ private:
     // between its frame and its text on either side, plus the text cursor.
     static constexpr int maxSeedDigits = 20;
     static constexpr int innerMargin = 3;
+
+    // The width a seed field needs to show the longest seed whole.
+    static int seedFieldWidth(const QLineEdit& field);
 
     // The fields in the order of the seed vector.
     std::array<QLineEdit*, seedCount> seedFields() const;

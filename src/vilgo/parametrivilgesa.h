@@ -17,6 +17,9 @@ const int ST_W_REDOV = 50;
 // limits of the property editor).
 const int NAJVEC_ZIL = 100000;
 const int NAJVEC_LISTOV = 1000;
+// The largest leaf size the property editor offers; enlarging the leaves
+// with the key stops there.
+const float MAX_LEAF_SIZE = 1000.0f;
 
 // The largest tree parameter file read (the default set takes about 300
 // bytes); a longer file, or a device that never ends, is refused.

@@ -479,13 +479,11 @@ void EcosystemRender::selectNextTreeSpecies()
 
 void EcosystemRender::actionEnlarge_leave_size()
 {
-    // Enlarging stops at the largest leaf size the tree properties offer:
-    // unbounded, held keys would make it infinite, a tree the tree file
-    // cannot hold. A larger size from elsewhere is left as it is.
-    const float largest = 1000.0f;
+    // Unbounded, a held key would make the size infinite, which no tree file
+    // can hold; a larger size from elsewhere is left as it is.
     float& size = izbranoVilgo->pdPrepared.listSize;
-    if (size < largest)
-        size = std::min(size * 1.1f, largest);
+    if (size < vilgo::MAX_LEAF_SIZE)
+        size = std::min(size * 1.1f, vilgo::MAX_LEAF_SIZE);
     emit modelDataChanged();
 }
 
