@@ -144,19 +144,38 @@ bool writeFileSafely(const std::string& fileName, const char* data, std::size_t 
     return file.write(data, size) && file.commit();
 }
 
+int openRegularFile(const std::string& fileName)
+{
+    // Only a regular file is opened: a named pipe, a socket or a device
+    // could keep the reader waiting for ever, or change as it is opened.
+    // The name is looked at first, so nothing else is opened at all, and
+    // what was opened is looked at again, in case the name was given to
+    // something else in between; opening does not block, so that even
+    // then a pipe without a writer does not wait for one.
+    struct stat st;
+    if (stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
+        || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 LimitedFileReader::LimitedFileReader(const std::string& fileName, std::size_t limit_) : limit(limit_)
 {
-    // Not blocking, so that a named pipe without a writer does not wait
-    // for one; reads block again as usual.
-    fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd = openRegularFile(fileName);
     struct stat st;
-    const int flags = fd < 0 ? -1 : fcntl(fd, F_GETFL);
-    if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || flags < 0
-        || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    if (fd < 0 || fstat(fd, &st) != 0)
         state = ReadResult::unreadable;
-    else if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit)
+    else if (static_cast<unsigned long long>(st.st_size) > limit)
         state = ReadResult::tooLarge;
-    else if (S_ISREG(st.st_mode))
+    else
         sizeReported = static_cast<std::size_t>(st.st_size);
 }
 

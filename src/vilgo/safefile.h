@@ -53,11 +53,15 @@ bool writeFileSafely(const std::string& fileName, const char* data, std::size_t 
 
 enum class ReadResult { read, unreadable, tooLarge };
 
-// Reads a file piece by piece, but never more than limit bytes of it,
-// whatever size the file reports (a device may report none and never end).
-// A directory or a failed read is unreadable, a file that reports or
-// gives more than limit bytes too large. Opening never waits for a writer
-// (a named pipe without one reads as empty).
+// Opens fileName for reading when it leads to a regular file, and only
+// then, without waiting: a named pipe, a socket, a device or a folder is
+// not opened at all. The file descriptor, or -1; the caller closes it.
+int openRegularFile(const std::string& fileName);
+
+// Reads a regular file piece by piece, but never more than limit bytes of
+// it, even when it grows while it is read. Anything but a regular file
+// (opened by openRegularFile), or a failed read, is unreadable; a file
+// that reports or gives more than limit bytes too large.
 class LimitedFileReader
 {
 public:
@@ -75,7 +79,7 @@ public:
     void skipRest();
     // read until something failed (the end of the file is no failure).
     ReadResult result() const { return state; }
-    // The size a regular file reports; 0 for anything else.
+    // The size the file reported when it was opened.
     std::size_t reportedSize() const { return sizeReported; }
 
 private:

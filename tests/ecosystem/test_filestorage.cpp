@@ -322,12 +322,13 @@ TEST(FileReading, TheReadIsBoundedWhateverTheFileReports)
     const Row rows[] = {
         {dir + "/exact", vilgo::ReadResult::read, 1000},
         {dir + "/over", vilgo::ReadResult::tooLarge, 0},
-        {"/dev/zero", vilgo::ReadResult::tooLarge, 0},
-        {"/dev/urandom", vilgo::ReadResult::tooLarge, 0},
+        // Only regular files are read: a device would never end, and a
+        // pipe could keep the reader waiting.
+        {"/dev/zero", vilgo::ReadResult::unreadable, 0},
+        {"/dev/urandom", vilgo::ReadResult::unreadable, 0},
         {dir + "/folder", vilgo::ReadResult::unreadable, 0},
         {dir + "/missing", vilgo::ReadResult::unreadable, 0},
-        // Opening waits for no writer.
-        {dir + "/pipe", vilgo::ReadResult::read, 0},
+        {dir + "/pipe", vilgo::ReadResult::unreadable, 0},
     };
     for (const Row& r : rows) {
         std::string contents = "before";

@@ -322,12 +322,10 @@ TEST_F(ParameterFile, WhatCannotBeReadIsNotOpenedAndWhatNeverEndsIsRefused)
     ParametriVilgesa q = different();
     compare(p, q);
 
-    // A device without a line end is read up to the bound, then refused.
+    // A device, which would never end, is not even opened.
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(p.loadParameters("/dev/zero"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("larger than"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_FALSE(p.loadParameters("/dev/zero"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     compare(p, q);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ecosystem/simulation/data/terraindata.h"
 #include "ecosystem/sporocilo.h"
+#include "vilgo/safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ecosystem {
 namespace data {
@@ -22,6 +25,25 @@ const int steviloPasov = 5;
 void pokaziNapakoDmr(const char* besedilo)
 {
     pokaziSporocilo(QCoreApplication::translate("QFile", "Error"), QCoreApplication::translate("QFile", besedilo));
+}
+
+// Opens an elevation model: a built-in one by its resource name, any other
+// only when it is a regular file (a named pipe, a socket or a device could
+// keep the window waiting for ever).
+bool openModel(QFile& file, const char* fileName)
+{
+    const QString name = QFile::decodeName(fileName);
+    if (name.startsWith(QLatin1Char(':'))) {
+        file.setFileName(name);
+        return file.open(QIODevice::ReadOnly | QIODevice::Text);
+    }
+    const int fd = vilgo::openRegularFile(fileName);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        return true;
+    close(fd);
+    return false;
 }
 
 QRgb vzorec(const QImage& slika, int px, int py)
@@ -44,8 +66,8 @@ bool CHeighMapFactory::loadDmrHeighMap(const char* fileName)
 {
     CTerrainData& t = *terrainData;
 
-    QFile file(QFile::decodeName(fileName));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    if (!openModel(file, fileName)) {
         pokaziNapakoDmr(QT_TRANSLATE_NOOP("QFile", "Could not open DEM terrain file."));
         return false;
     }
