@@ -7,7 +7,7 @@ gorvani_packages=(
     qt6-l10n-tools qt6-qpa-plugins
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth xdotool fonts-dejavu-core
     texlive-latex-base
 )
 

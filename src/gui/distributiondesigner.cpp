@@ -115,7 +115,8 @@ void DistributionDesigner::fireKrivuljeChanged()
 {
     if (!autoProof->isChecked())
         return;
-    // A pane without area (never laid out) has no curve to send.
+    // A pane without area (not laid out yet, or squeezed to nothing by the
+    // window system) has no curve to send; its points wait for its area.
     if (!hasArea(boundingRectG()) || !hasArea(boundingRectW()))
         return;
     emit pointsUpdated(tipParametra, createKrivuljeG(), createKrivuljeW());

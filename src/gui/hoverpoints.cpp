@@ -38,6 +38,11 @@ QPointF boundPoint(const QPointF& point, const QRectF& bounds, unsigned int lock
     return p;
 }
 
+bool hasArea(const QSize& size)
+{
+    return size.width() > 0 && size.height() > 0;
+}
+
 QPen editorPen(const QColor& color, qreal width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -178,18 +183,22 @@ bool HoverPoints::eventFilter(QObject* object, QEvent* event)
     }
 
     case QEvent::Resize: {
-        auto* re = static_cast<QResizeEvent*>(event);
-        const QSize oldSize = re->oldSize();
-        const QSize newSize = re->size();
-        // From a size without area there is nothing to stretch from (the
-        // first resize of a pane comes from an invalid size): the points are
-        // only limited to the new bounds.
+        // The points are stretched only from a size with area to another
+        // one: a pane squeezed to nothing (a window system may make the
+        // dialog smaller than it can be laid out) keeps its points as they
+        // are and announces nothing, and when it gets its area back they are
+        // stretched from the last size that had one. Before the pane has had
+        // an area (its first resize) they are only limited to the new bounds.
+        const QSize newSize = static_cast<QResizeEvent*>(event)->size();
+        if (!hasArea(newSize))
+            return false;
         qreal stretchX = 1;
         qreal stretchY = 1;
-        if (oldSize.width() > 0 && oldSize.height() > 0) {
-            stretchX = newSize.width() / qreal(oldSize.width());
-            stretchY = newSize.height() / qreal(oldSize.height());
+        if (hasArea(m_lastSize)) {
+            stretchX = newSize.width() / qreal(m_lastSize.width());
+            stretchY = newSize.height() / qreal(m_lastSize.height());
         }
+        m_lastSize = newSize;
         for (int i = 0; i < m_points.size(); ++i) {
             const QPointF p = m_points.at(i);
             movePoint(i, QPointF(p.x() * stretchX, p.y() * stretchY), false);

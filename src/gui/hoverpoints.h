@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QVector>
 
@@ -103,6 +104,7 @@ private:
     QPen m_pointPen;
     QBrush m_pointBrush;
     QPen m_connectionPen;
+    QSize m_lastSize; // the pane's last size with area; invalid before it had one
 };
 
 } // namespace gui

@@ -233,6 +233,34 @@ TEST_F(PaneTest, ResizeFromASizeWithoutAreaDoesNotStretch)
     }
 }
 
+TEST(Pane, SqueezedToNothingKeepsThePointsAndStretchesFromTheLastSizeWithArea)
+{
+    // A pane inside a window, as a dialog's layout squeezes it.
+    QWidget window;
+    window.resize(700, 300);
+    auto* pane = new WidgetGraph(&window);
+    pane->setGeometry(0, 0, 300, 200);
+    ASSERT_TRUE(showAndWait(&window, [] { return true; }));
+    HoverPoints* editor = pane->hoverPoints();
+    const QPolygonF points({QPointF(100, 100), QPointF(200, 50)});
+    editor->setPoints(points);
+
+    for (QSize squeezed : {QSize(0, 0), QSize(300, 0), QSize(0, 200)}) {
+        SCOPED_TRACE(std::to_string(squeezed.width()) + " x " + std::to_string(squeezed.height()));
+        QSignalSpy changed(editor, &HoverPoints::pointsChanged);
+        pane->resize(squeezed);
+        ASSERT_EQ(pane->size(), squeezed);
+        EXPECT_EQ(editor->points(), points) << str(editor->points());
+        EXPECT_EQ(changed.count(), 0);
+
+        pane->resize(600, 100);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(editor->points(), QPolygonF({QPointF(200, 50), QPointF(400, 25)})) << str(editor->points());
+        pane->resize(300, 200);
+        EXPECT_EQ(editor->points(), points) << str(editor->points());
+    }
+}
+
 TEST_F(PaneTest, PaintsGreyBackgroundBorderGridAndTheRedPolylineWhileEnabled)
 {
     pane.resize(400, 200);

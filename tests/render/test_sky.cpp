@@ -1,5 +1,7 @@
 #include "ecosystem/render/gltexture.h"
 #include "ecosystem/render/sky.h"
+#include "ecosystem/render/terrainmarkings.h"
+#include "ecosystem/simulation/data/terraindata.h"
 #include "support/gltest.h"
 
 #include <GL/glu.h>
@@ -89,8 +91,9 @@ TEST(Sky, TextureNamesStartAtZeroAndAreKeptInFaceOrder)
 class SkyPicture : public GlTest
 {
 protected:
-    // Looks from the centre of the box, 100 m up, towards the given point.
-    QImage look(Sky& sky, float dx, float dy, float dz)
+    // Looks from the centre of the box, 100 m up, towards the given point;
+    // lit, the box is lit by light 0 where the views put it.
+    QImage look(Sky& sky, float dx, float dy, float dz, bool lit = false)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -102,7 +105,17 @@ protected:
         const float cx = X / 2, cy = 100.0f, cz = Z / 2;
         const bool vertical = dy != 0;
         gluLookAt(cx, cy, cz, cx + dx, cy + dy, cz + dz, 0, vertical ? 0 : 1, vertical ? -1 : 0);
-        glDisable(GL_LIGHTING);
+        if (lit) {
+            glEnable(GL_LIGHTING);
+            glEnable(GL_LIGHT0);
+            glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+            const GLfloat light[4] = {4609, 0, 5750, 0};
+            glLightfv(GL_LIGHT0, GL_POSITION, light);
+        } else {
+            glDisable(GL_LIGHTING);
+        }
         glEnable(GL_DEPTH_TEST);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         sky.render();
@@ -174,4 +187,30 @@ TEST_F(SkyPicture, WithoutTexturesTheBoxIsDrawnWhite)
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(bound, 0);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(SkyPicture, LitSkyIsTheSameAfterTheSunBalls)
+{
+    // The box has no normal of its own: lit, it takes whatever normal is
+    // current, and the sun's spheres must not leave theirs.
+    Sky sky = builtSky();
+    const QImage before = look(sky, 0, 0, 1, true);
+    GLfloat normal[3], texCoord[4];
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoord);
+
+    ecosystem::data::CTerrainData terrainData;
+    terrainData.buildTerrainData();
+    ecosystem::render::TerrainMarkings markings(&terrainData);
+    markings.renderSun();
+
+    GLfloat normalAfter[3], texCoordAfter[4];
+    glGetFloatv(GL_CURRENT_NORMAL, normalAfter);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoordAfter);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(normalAfter[i], normal[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(texCoordAfter[i], texCoord[i]) << i;
+    EXPECT_EQ(look(sky, 0, 0, 1, true), before);
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 }

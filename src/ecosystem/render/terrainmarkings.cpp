@@ -120,10 +120,15 @@ void TerrainMarkings::renderSunBall(vilgo::Tocka sunPos)
     glPushMatrix();
     glColor3f(1, 1, 0);
     glTranslatef(sunPos.x, sunPos.y, sunPos.z);
+    // The sphere leaves its last normal and texture coordinate current; what
+    // is drawn later without its own, the sky box of the next frame with
+    // lighting on, must not take them, so they are given back.
+    glPushAttrib(GL_CURRENT_BIT);
     // Plain yellow: no texture of ours belongs on the sun.
     glDisable(GL_TEXTURE_2D);
     gluSphere(kvadraticnePloskve, 50, 10, 10);
     glEnable(GL_TEXTURE_2D);
+    glPopAttrib();
     glPopMatrix();
 }
 
