@@ -51,6 +51,10 @@ DistributionDesigner::DistributionDesigner(QWidget* parent, std::vector<int> tip
     for (const vilgo::Krivulja* k : this->porazdelitevW)
         porazdelitevWUndo.push_back(*k);
 
+    // The tree file takes curves of up to so many points.
+    graphG->hoverPoints()->setMaximumPoints(vilgo::MAX_CURVE_POINTS);
+    graphW->hoverPoints()->setMaximumPoints(vilgo::MAX_CURVE_POINTS);
+
     connect(this, &QDialog::rejected, this, &DistributionDesigner::ponastaviParametreVilgesa);
     connect(graphG->hoverPoints(), &HoverPoints::pointsChanged, this, &DistributionDesigner::fireKrivuljeChanged);
     connect(graphW->hoverPoints(), &HoverPoints::pointsChanged, this, &DistributionDesigner::fireKrivuljeChanged);

@@ -6,11 +6,13 @@
 #include "gui/pixmapexportdialog.h"
 #include "gui/skytextures.h"
 #include "gui/userprompts.h"
+#include "vilgo/parametrivilgesa.h"
 #include "vilgo/safefile.h"
 #include "vilgo/vilgo.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -132,8 +134,11 @@ void FileHandler::actionSave_parameters()
     const QString name = askSaveName(saveCaption, treeFilter);
     if (name.isEmpty())
         return;
-    if (!model->getIzbranoVilgo()->pdPrepared.saveParameters(fileSystemName(name)))
-        showError(tr("Could not open file."));
+    // A set that the file could not give back is refused before anything
+    // is opened.
+    bool refused = false;
+    if (!model->getIzbranoVilgo()->pdPrepared.saveParameters(fileSystemName(name), &refused))
+        showError(refused ? tr("Could not save file.") : tr("Could not open file."));
 }
 
 void FileHandler::actionImport_tree_2_x_parameters()
@@ -145,22 +150,32 @@ void FileHandler::actionImport_tree_2_x_parameters()
     ecosystem::pokaziSporocilo(tr("Information"), tr("Not yet implemented."));
 }
 
-void FileHandler::actionLoad_bark_texture()
+void FileHandler::chooseTexture(std::string vilgo::ParametriVilgesa::*textureName)
 {
     const QString name = askOpenName(openCaption, imageFilter);
     if (name.isEmpty())
         return;
-    model->getIzbranoVilgo()->pdPrepared.barkTextureFileName = fileSystemName(name);
+    const std::string bytes = fileSystemName(name);
+    // The tree file keeps each name on a line of its own: a name it cannot
+    // hold is refused here, with the message of a texture that cannot be
+    // read, rather than when the tree is saved.
+    if (!vilgo::treeFileCanHoldTextureName(bytes)) {
+        showError(QCoreApplication::translate("ecosystem::render::EcosystemRender",
+                                              "Could not open bark texture file."));
+        return;
+    }
+    model->getIzbranoVilgo()->pdPrepared.*textureName = bytes;
     emit reloadCurrentTreeTextures();
+}
+
+void FileHandler::actionLoad_bark_texture()
+{
+    chooseTexture(&vilgo::ParametriVilgesa::barkTextureFileName);
 }
 
 void FileHandler::actionLoadleaf_texture()
 {
-    const QString name = askOpenName(openCaption, imageFilter);
-    if (name.isEmpty())
-        return;
-    model->getIzbranoVilgo()->pdPrepared.leafTextureFileName = fileSystemName(name);
-    emit reloadCurrentTreeTextures();
+    chooseTexture(&vilgo::ParametriVilgesa::leafTextureFileName);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@ class EcosystemRender;
 
 namespace vilgo {
 class Krivulja;
+class ParametriVilgesa;
 }
 
 namespace gui {
@@ -102,6 +103,10 @@ private:
     QString askSaveName(const char* caption, const char* filter);
     // "First run simulation please." until the simulation's first step.
     bool simulationReady();
+    // Asks for an image and makes it the selected tree's bark or leaf
+    // texture (member of its prepared set), unless the tree file cannot
+    // hold its name.
+    void chooseTexture(std::string vilgo::ParametriVilgesa::*textureName);
     void showError(const QString& text);
 };
 

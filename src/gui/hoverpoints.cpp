@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gui {
 
@@ -59,6 +60,7 @@ HoverPoints::HoverPoints(QWidget* widget, PointShape shape)
       m_pointSize(11, 11),
       m_currentIndex(-1),
       m_editable(true),
+      m_maxPoints(std::numeric_limits<int>::max()),
       m_enabled(true),
       m_pointPen(editorPen(QColor(255, 255, 255, 191), 1)),
       m_pointBrush(QColor(191, 191, 191, 127)),
@@ -120,7 +122,7 @@ bool HoverPoints::eventFilter(QObject* object, QEvent* event)
                 m_currentIndex = index;
                 return true;
             }
-            if (!m_editable)
+            if (!m_editable || m_points.size() >= m_maxPoints)
                 return false;
             int pos = 0;
             if (m_sortType == XSort) {

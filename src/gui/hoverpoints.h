@@ -68,6 +68,10 @@ public:
     void setEditable(bool editable) { m_editable = editable; }
     bool editable() const { return m_editable; }
 
+    // The most points that clicks make: once the editor holds this many, a
+    // click on empty space adds none. No limit unless one is set.
+    void setMaximumPoints(int maximum) { m_maxPoints = maximum; }
+
     // Sorts the points (keeping the dragged one current) and emits
     // pointsChanged.
     void firePointChange();
@@ -100,6 +104,7 @@ private:
     QSizeF m_pointSize;
     int m_currentIndex;
     bool m_editable;
+    int m_maxPoints;
     bool m_enabled;
     QPen m_pointPen;
     QBrush m_pointBrush;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <locale>
+#include <sstream>
 
 
 namespace vilgo {
@@ -129,7 +131,12 @@ void ParametriVilgesa::recalculateRelativeParams()
 
 Krivulja* ParametriVilgesa::krivuljeVZaporedju(int i)
 {
-    Krivulja* k[12] = {
+    return const_cast<Krivulja*>(static_cast<const ParametriVilgesa*>(this)->krivuljeVZaporedju(i));
+}
+
+const Krivulja* ParametriVilgesa::krivuljeVZaporedju(int i) const
+{
+    const Krivulja* k[12] = {
         &verjetnostiVejitveG, &verjetnostiVejitveW,
         &kotVejitveG, &kotVejitveW,
         &minCharacteristicLengthG, &minCharacteristicLengthW,
@@ -140,7 +147,7 @@ Krivulja* ParametriVilgesa::krivuljeVZaporedju(int i)
     return k[i];
 }
 
-void ParametriVilgesa::shraniParameter(std::ofstream& f, const Krivulja& pk)
+void ParametriVilgesa::shraniParameter(std::ostream& f, const Krivulja& pk) const
 {
     f << pk.kontrolneTocke.size() << "\t" << std::endl;
     for (const Tocka2D& t : pk.kontrolneTocke)
@@ -170,6 +177,31 @@ const char* const QUANTITY_NAMES[6] = {
     "maximal characteristic length", "length scaling", "gravimorphism impact",
 };
 
+// Why a tree file cannot hold the texture name, or null when it can.
+const char* textureNameFault(const std::string& name)
+{
+    if (name.find('\n') != std::string::npos)
+        return "holds a line break";
+    if (name.find('\r') != std::string::npos)
+        return "holds a carriage return";
+    // Taken for the file's own byte-order mark when it starts the file.
+    if (name.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return "starts with a byte-order mark";
+    if (name.size() > MAX_TEXTURE_NAME_LENGTH)
+        return "is longer than the longest name a tree file holds";
+    return nullptr;
+}
+
+// Why the file cannot hold the set's texture names; empty when it can.
+std::string textureNamesFault(const ParametriVilgesa& p)
+{
+    if (const char* fault = textureNameFault(p.barkTextureFileName))
+        return std::string("the bark texture name ") + fault;
+    if (const char* fault = textureNameFault(p.leafTextureFileName))
+        return std::string("the leaf texture name ") + fault;
+    return std::string();
+}
+
 // The first code (0..5) whose table holds a value that is not finite, or -1.
 int firstNonFiniteTable(const ParametriVilgesa& p)
 {
@@ -193,6 +225,9 @@ bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
         napaka = "the texture names are missing";
         return false;
     }
+    napaka = textureNamesFault(*this);
+    if (!napaka.empty())
+        return false;
 
     static const char* const imena[10] = {
         "strand count", "trunk height", "branch width per strand", "phyllotaxis angle",
@@ -235,6 +270,11 @@ bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
             napaka = "curve " + std::to_string(i + 1) + " has a negative point count";
             return false;
         }
+        if (n > MAX_CURVE_POINTS) {
+            napaka = "curve " + std::to_string(i + 1) + " has " + std::to_string(n) + " points, more than the "
+                + std::to_string(MAX_CURVE_POINTS) + " the curve designer makes";
+            return false;
+        }
         for (long long j = 0; j < n; ++j) {
             Tocka2D t;
             if (!f.readDouble(t.x) || !f.readDouble(t.y)) {
@@ -258,6 +298,39 @@ bool ParametriVilgesa::readFromText(WordReader& f, std::string& napaka)
     return true;
 }
 
+bool ParametriVilgesa::readText(const std::string& text, std::string& napaka)
+{
+    // Files from other systems may start with a byte-order mark.
+    const char bom[] = "\xEF\xBB\xBF";
+    const size_t start = text.compare(0, 3, bom) == 0 ? 3 : 0;
+    WordReader f(text.data() + start, text.data() + text.size());
+    return readFromText(f, napaka);
+}
+
+bool ParametriVilgesa::textLoadsBack(const std::string& text, std::string& napaka) const
+{
+    if (text.size() > MAX_TREE_FILE_SIZE) {
+        napaka = "it would be larger than " + std::to_string(MAX_TREE_FILE_SIZE) + " bytes";
+        return false;
+    }
+    ParametriVilgesa copy(*this);
+    return copy.readText(text, napaka);
+}
+
+std::string ParametriVilgesa::fileText() const
+{
+    std::ostringstream f;
+    f.imbue(std::locale::classic());
+    f << barkTextureFileName << "\n";
+    f << leafTextureFileName << "\n";
+    f << stVsehZil << "\t" << dolzinaDebla << "\t" << static_cast<double>(sirinaSteblaNaZilo) << "\t"
+      << phyllotaxisAngle << "\t" << graviCentralizem << "\t" << listi << "\t" << static_cast<double>(listSize)
+      << "\t" << gostotaListov << "\t" << windSpeed << "\t" << tipListov << "\n";
+    for (int i = 0; i < 12; ++i)
+        shraniParameter(f, *krivuljeVZaporedju(i));
+    return f.str();
+}
+
 bool ParametriVilgesa::loadParameters(std::string fileName, bool* refused)
 {
     if (refused)
@@ -270,14 +343,17 @@ bool ParametriVilgesa::loadParameters(std::string fileName, bool* refused)
     ParametriVilgesa nov(*this);
     std::string napaka;
     bool ok = result == ReadResult::read;
-    if (!ok) {
+    if (!ok)
         napaka = "it is larger than " + std::to_string(MAX_TREE_FILE_SIZE) + " bytes";
-    } else {
-        // Files from other systems may start with a byte-order mark.
-        const char bom[] = "\xEF\xBB\xBF";
-        const size_t start = text.compare(0, 3, bom) == 0 ? 3 : 0;
-        WordReader f(text.data() + start, text.data() + text.size());
-        ok = nov.readFromText(f, napaka);
+    else
+        ok = nov.readText(text, napaka);
+    // A set taken must save into a file that is taken again: the file
+    // holds six significant digits, and curve points rounded to those can
+    // give tables that are not finite (two points a millionth apart with a
+    // slope near the largest double).
+    if (ok && !nov.textLoadsBack(nov.fileText(), napaka)) {
+        napaka = "saved again with six significant digits, " + napaka;
+        ok = false;
     }
     if (!ok) {
         std::cerr << "Tree parameter file \"" << fileName << "\" was not loaded: "
@@ -292,30 +368,30 @@ bool ParametriVilgesa::loadParameters(std::string fileName, bool* refused)
     return true;
 }
 
-bool ParametriVilgesa::saveParameters(std::string fileName)
+bool ParametriVilgesa::saveParameters(std::string fileName, bool* refused)
 {
-    SafeFileWriter file(fileName);
-    if (!file.isOpen())
-        return false;
-
-    bool ok;
-    {
-        std::ofstream f(file.temporaryFileName().c_str(), std::ios::out | std::ios::trunc);
-        ok = f.is_open();
-        if (ok) {
-            f << barkTextureFileName << std::endl;
-            f << leafTextureFileName << std::endl;
-            f << stVsehZil << "\t" << dolzinaDebla << "\t" << static_cast<double>(sirinaSteblaNaZilo)
-              << "\t" << phyllotaxisAngle << "\t" << graviCentralizem << "\t" << listi << "\t"
-              << static_cast<double>(listSize) << "\t" << gostotaListov << "\t" << windSpeed << "\t"
-              << tipListov << std::endl;
-            for (int i = 0; i < 12; ++i)
-                shraniParameter(f, *krivuljeVZaporedju(i));
-            f.close();
-            ok = !f.fail();
-        }
+    if (refused)
+        *refused = false;
+    // What the file would not give back as it is written is not written.
+    std::string napaka = textureNamesFault(*this);
+    std::string text;
+    bool ok = napaka.empty();
+    if (ok) {
+        text = fileText();
+        ok = textLoadsBack(text, napaka);
     }
-    return ok && file.commit();
+    if (!ok) {
+        std::cerr << "Tree parameter file \"" << fileName << "\" was not saved: " << napaka << "." << std::endl;
+        if (refused)
+            *refused = true;
+        return false;
+    }
+    return writeFileSafely(fileName, text.data(), text.size());
+}
+
+bool treeFileCanHoldTextureName(const std::string& name)
+{
+    return textureNameFault(name) == nullptr;
 }
 
 } // namespace vilgo

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -256,4 +257,46 @@ TEST_F(DesignerTest, FirstShowingSendsEmptyCurvesBeforeAnythingIsLoaded)
     EXPECT_TRUE(first[0].g.at(0).kontrolneTocke.empty());
     EXPECT_TRUE(first[0].w.at(0).kontrolneTocke.empty());
     EXPECT_EQ(fresh.windowTitle(), "Distribution designer");
+}
+
+// Clicks make no curve longer than a tree file takes, however its points
+// are piled up, and the longest curve they make saves and loads back.
+TEST_F(DesignerTest, ClicksStopAtTheMostPointsATreeFileTakes)
+{
+    const int most = vilgo::MAX_CURVE_POINTS;
+    Krivulja along; // on the bottom edge of the pane
+    for (int i = 0; i < most - 1; ++i)
+        along.kontrolneTocke.push_back(vilgo::Tocka2D(double(i) / (most - 2), 0));
+    pd.verjetnostiVejitveG = along;
+    open();
+
+    QTest::mouseClick(paneG, Qt::LeftButton, {}, QPoint(150, 40));
+    ASSERT_EQ(paneG->points().size(), most);
+    ASSERT_EQ(sent.size(), 1u);
+    // Neither space left free by a point dragged onto the others, nor any
+    // other, takes one more.
+    QTest::mousePress(paneG, Qt::LeftButton, {}, QPoint(150, 40));
+    QTest::mouseMove(paneG, QPoint(150, 200));
+    QTest::mouseRelease(paneG, Qt::LeftButton, {}, QPoint(150, 200));
+    sent.clear();
+    QTest::mouseClick(paneG, Qt::LeftButton, {}, QPoint(150, 40));
+    QTest::mouseClick(paneG, Qt::LeftButton, {}, QPoint(60, 100));
+    EXPECT_EQ(paneG->points().size(), most);
+    EXPECT_TRUE(sent.empty());
+    // Removing one makes room for one again.
+    QTest::mouseClick(paneG, Qt::RightButton, {}, QPoint(150, 200));
+    QTest::mouseClick(paneG, Qt::LeftButton, {}, QPoint(60, 100));
+    ASSERT_EQ(paneG->points().size(), most);
+    ASSERT_FALSE(sent.empty());
+
+    pd.verjetnostiVejitveG = sent.back().g[0];
+    pd.preracunajParametra(0);
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("most.tree.xml").toStdString();
+    ASSERT_TRUE(pd.saveParameters(file));
+    vilgo::ParametriVilgesa loaded;
+    bool refused = true;
+    ASSERT_TRUE(loaded.loadParameters(file, &refused));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(loaded.verjetnostiVejitveG.kontrolneTocke.size(), size_t(most));
 }

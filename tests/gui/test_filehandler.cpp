@@ -362,6 +362,65 @@ TEST_F(FileHandlerTest, FailedTreeLoadStillReloadsTheTexturesOfTheSelectedTree)
     }
 }
 
+// The tree file keeps each texture name on a line of its own: a chosen
+// name that it cannot hold is refused at once, any other is taken and comes
+// back from the tree file. A set holding such a name is not saved.
+TEST_F(FileHandlerTest, TextureNamesTheTreeFileCannotHoldAreRefused)
+{
+    auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor(90, 60, 30));
+    const struct
+    {
+        const char* command;
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"actionLoad_bark_texture", "lubje\t\u010d\u0161\u017e .png", true},
+        {"actionLoadleaf_texture", " list\t\u010d\u0161\u017e.png", true},
+        {"actionLoad_bark_texture", "two\nlines.png", false},
+        {"actionLoadleaf_texture", "two\nlines.png", false},
+        {"actionLoadleaf_texture", "carriage return.png\r", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.name);
+        const QString file = in(QString::fromUtf8(c.name));
+        ASSERT_TRUE(image.save(file, "PNG"));
+        const State before = state();
+        const int reloadsBefore = reloads;
+        messages.clear();
+        trigger(c.command, file);
+        if (!c.taken) {
+            EXPECT_EQ(messages, std::vector<std::string>{"Error: Could not open bark texture file."});
+            EXPECT_EQ(reloads, reloadsBefore);
+            EXPECT_TRUE(state() == before);
+            continue;
+        }
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(reloads, reloadsBefore + 1);
+        vilgo::ParametriVilgesa& set = tree()->pdPrepared;
+        const std::string chosen = bytes(file);
+        EXPECT_TRUE(set.barkTextureFileName == chosen || set.leafTextureFileName == chosen);
+        const vilgo::ParametriVilgesa taken = set;
+        trigger("actionSave_parameters", in("named.tree.xml"));
+        set.barkTextureFileName = set.leafTextureFileName = ":/gui/textures/bark.jpg";
+        trigger("actionLoad_parameters", in("named.tree.xml"));
+        EXPECT_EQ(set.barkTextureFileName, taken.barkTextureFileName);
+        EXPECT_EQ(set.leafTextureFileName, taken.leafTextureFileName);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+
+    tree()->pdPrepared.barkTextureFileName = "two\nlines.png";
+    messages.clear();
+    testing::internal::CaptureStderr();
+    trigger("actionSave_parameters", in("refused.tree.xml"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the bark texture name holds a line break"), std::string::npos) << err;
+    EXPECT_EQ(messages, std::vector<std::string>{"Error: Could not save file."});
+    EXPECT_FALSE(QFile::exists(in("refused.tree.xml")));
+}
+
 TEST_F(FileHandlerTest, FailedWritesKeepTheExistingFile)
 {
     // A small image: all of it is still in the file's buffer when the

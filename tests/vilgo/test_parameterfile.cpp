@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -369,4 +372,225 @@ TEST_F(ParameterFile, SaveReplacesAnExistingFile)
     ParametriVilgesa p;
     ASSERT_TRUE(p.saveParameters(name));
     EXPECT_EQ(read(name), defaultFile);
+}
+
+namespace {
+
+// A tree file as text, starting from the default set's file.
+struct TreeText
+{
+    std::string start; // before the bark name (a byte-order mark)
+    std::string bark = ":/gui/textures/bark.jpg";
+    std::string leaf = ":/gui/textures/leaf.png";
+    std::string scalars = "1000\t5\t0.01\t85\t0.3\t1\t0.1\t5\t1.5\t0";
+    std::vector<std::string> curves = defaultBlocks();
+
+    std::string text() const
+    {
+        std::string s = start + bark + "\n" + leaf + "\n" + scalars + "\n";
+        for (const std::string& c : curves)
+            s += c;
+        return s;
+    }
+    static std::vector<std::string> defaultBlocks()
+    {
+        const std::string s = defaultFile;
+        std::vector<std::string> blocks;
+        std::string::size_type b = s.find("\n", s.find("1000\t")) + 1;
+        for (std::string::size_type e; (e = s.find("\n\n", b)) != std::string::npos; b = e + 2)
+            blocks.push_back(s.substr(b, e + 2 - b));
+        return blocks;
+    }
+};
+
+// A curve block of the given points, as the file writes it.
+std::string block(const std::vector<std::pair<std::string, std::string>>& points)
+{
+    std::string s = std::to_string(points.size()) + "\t\n";
+    for (const auto& p : points)
+        s += p.first + "\t" + p.second + "\n";
+    return s + "\n";
+}
+
+// n points spread over the unit interval at the height 0.5.
+std::string blockOf(int n)
+{
+    std::vector<std::pair<std::string, std::string>> points;
+    for (int i = 0; i < n; ++i)
+        points.push_back({std::to_string(double(i) / (n - 1)), "0.5"});
+    return block(points);
+}
+
+// The index of the length scaling curves among the twelve.
+const int LENGTH_SCALING_G = 8;
+const int LENGTH_SCALING_W = 9;
+
+} // namespace
+
+TEST_F(ParameterFile, DefaultBlocksMakeTheDefaultFile)
+{
+    ASSERT_EQ(TreeText::defaultBlocks().size(), 12u);
+    EXPECT_EQ(TreeText().text(), defaultFile);
+}
+
+// Each file is refused whole with one line naming why, or taken; a file
+// taken saves into one that is taken again and saves the same.
+TEST_F(ParameterFile, CraftedFilesAreRefusedOrTakenWithASaveThatLoadsBack)
+{
+    auto make = [](const std::function<void(TreeText&)>& change) {
+        TreeText t;
+        change(t);
+        return t.text();
+    };
+    const std::string longName(vilgo::MAX_TEXTURE_NAME_LENGTH, 'n');
+    struct Case
+    {
+        const char* name;
+        std::string contents;
+        const char* refusal; // part of the line that names why; null: taken
+    };
+    const Case cases[] = {
+        // Points two millionths apart: the slope doubles once both x are
+        // rounded to 0.123456 and 0.123457, and the table leaves the doubles.
+        {"steep curve that overflows at six digits", make([](TreeText& t) {
+             t.curves[LENGTH_SCALING_G] = block({{"0.12345551", "0"}, {"0.12345749", "1.5e301"}});
+             t.curves[LENGTH_SCALING_W] = block({{"0", "1"}, {"1", "1"}});
+         }),
+         "saved again with six significant digits, the curves of the length scaling give values that are not "
+         "finite"},
+        {"curve of more points than the designer makes",
+         make([](TreeText& t) { t.curves[3] = blockOf(vilgo::MAX_CURVE_POINTS + 1); }),
+         "curve 4 has 1001 points, more than the 1000 the curve designer makes"},
+        {"carriage return inside the bark name", make([](TreeText& t) { t.bark = "bark\r.jpg"; }),
+         "the bark texture name holds a carriage return"},
+        {"bark name starting with a byte-order mark after the file's own", make([](TreeText& t) {
+             t.start = "\xEF\xBB\xBF";
+             t.bark = "\xEF\xBB\xBF" "bark.jpg";
+         }),
+         "the bark texture name starts with a byte-order mark"},
+        {"leaf name longer than a tree file holds", make([&](TreeText& t) { t.leaf = longName + "n"; }),
+         "the leaf texture name is longer than the longest name a tree file holds"},
+
+        {"curve of as many points as the designer makes",
+         make([](TreeText& t) { t.curves[3] = blockOf(vilgo::MAX_CURVE_POINTS); }), nullptr},
+        {"names with blanks, tabs and letters beyond ASCII", make([](TreeText& t) {
+             t.bark = " my bark\twith a tab/lubje \xC4\x8D\xC5\xA1\xC5\xBE.jpg ";
+             t.leaf = "\tleaf\v\f.png";
+         }),
+         nullptr},
+        {"leaf name as long as a tree file holds", make([&](TreeText& t) { t.leaf = longName; }), nullptr},
+        {"points a tenth of a millionth apart that merge at six digits", make([](TreeText& t) {
+             t.curves[LENGTH_SCALING_G] = block({{"0", "0"}, {"0.1234561", "0.2"}, {"0.1234564", "1"}, {"1", "1"}});
+         }),
+         nullptr},
+        {"points outside the unit square", make([](TreeText& t) {
+             t.curves[0] = block({{"-0.5", "-2"}, {"1.5", "3"}});
+         }),
+         nullptr},
+        {"largest double as trunk height, rounded down at six digits",
+         make([](TreeText& t) { t.scalars.replace(5, 1, "1.7976931348623157e308"); }), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(path("crafted.tree.xml"), c.contents);
+        ParametriVilgesa p = different();
+        testing::internal::CaptureStderr();
+        bool refused = !c.refusal;
+        ASSERT_TRUE(p.loadParameters(path("crafted.tree.xml"), &refused));
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.refusal) {
+            EXPECT_TRUE(refused);
+            EXPECT_NE(err.find(std::string(c.refusal) + ".\n"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            ParametriVilgesa q = different();
+            compare(p, q);
+            continue;
+        }
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(err, "");
+        ASSERT_TRUE(p.saveParameters(path("saved.tree.xml")));
+        ParametriVilgesa q = different();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(q.loadParameters(path("saved.tree.xml"), &refused));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(q.barkTextureFileName, p.barkTextureFileName);
+        EXPECT_EQ(q.leafTextureFileName, p.leafTextureFileName);
+        ASSERT_TRUE(q.saveParameters(path("again.tree.xml")));
+        EXPECT_EQ(read(path("again.tree.xml")), read(path("saved.tree.xml")));
+    }
+}
+
+// A set whose file would not give it back is not written, and an existing
+// file stays; any other name is written and comes back as it was.
+TEST_F(ParameterFile, SaveWritesOnlyWhatLoadsBack)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ParametriVilgesa&)> change;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"line break in the bark name", [](ParametriVilgesa& p) { p.barkTextureFileName = "bark\nname.jpg"; }, false},
+        {"leaf name ending in a carriage return", [](ParametriVilgesa& p) { p.leafTextureFileName = "leaf.png\r"; },
+         false},
+        {"carriage return inside the leaf name", [](ParametriVilgesa& p) { p.leafTextureFileName = "le\raf.png"; },
+         false},
+        {"bark name starting with a byte-order mark",
+         [](ParametriVilgesa& p) { p.barkTextureFileName = "\xEF\xBB\xBF" "bark.jpg"; }, false},
+        {"bark name longer than a tree file holds",
+         [](ParametriVilgesa& p) { p.barkTextureFileName.assign(vilgo::MAX_TEXTURE_NAME_LENGTH + 1, 'b'); }, false},
+        {"steep curve that overflows at six digits",
+         [](ParametriVilgesa& p) {
+             p.lengthScalingG.kontrolneTocke = {Tocka2D(0.12345551, 0), Tocka2D(0.12345749, 1.5e301)};
+             p.lengthScalingW.kontrolneTocke = {Tocka2D(0, 1), Tocka2D(1, 1)};
+             p.recalculateRelativeParams();
+         },
+         false},
+        {"curves whose tables are not finite already",
+         [](ParametriVilgesa& p) {
+             p.lengthScalingG.kontrolneTocke = {Tocka2D(0, 0), Tocka2D(1e-320, 1)};
+             p.recalculateRelativeParams();
+         },
+         false},
+        {"curve of more points than the designer makes",
+         [](ParametriVilgesa& p) {
+             p.kotVejitveW.kontrolneTocke.assign(vilgo::MAX_CURVE_POINTS + 1, Tocka2D(0.5, 0.5));
+         },
+         false},
+
+        {"names with blanks, tabs and letters beyond ASCII",
+         [](ParametriVilgesa& p) {
+             p.barkTextureFileName = " lubje\t\xC4\x8D\xC5\xA1\xC5\xBE .jpg";
+             p.leafTextureFileName = "list \xE2\x80\x94 leaf\t.png";
+         },
+         true},
+        {"empty names", [](ParametriVilgesa& p) { p.barkTextureFileName = p.leafTextureFileName = ""; }, true},
+    };
+    const std::string name = path("kept.tree.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(name, "old contents\n");
+        ParametriVilgesa p;
+        c.change(p);
+        testing::internal::CaptureStderr();
+        bool refused = c.saved;
+        const bool saved = p.saveParameters(name, &refused);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(refused, !c.saved);
+        if (!c.saved) {
+            EXPECT_NE(err.find("kept.tree.xml\" was not saved: "), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(read(name), "old contents\n");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            continue;
+        }
+        EXPECT_EQ(err, "");
+        ParametriVilgesa q = different();
+        ASSERT_TRUE(q.loadParameters(name, &refused));
+        EXPECT_FALSE(refused);
+        compare(q, p);
+    }
 }
