@@ -164,3 +164,69 @@ TEST_F(ExportTest, GeometryExportInEcosystemModeWaitsForTheSelectedTreeToBeDrawn
     EXPECT_FALSE(tree()->serializatorDelckovVilgesa.exportingToPoints);
     EXPECT_EQ(readAll(name), treeGeometry());
 }
+
+TEST_F(ExportTest, WindowImagesAndSequenceFramesAreOpaqueAndShowTheViewsFrame)
+{
+    // Every image frame as the view's framebuffer held it when it was
+    // written (the handler writes it first, this connection comes later).
+    std::map<int, QImage> heldAtGrab;
+    QObject::connect(window->timeKeeper, &gui::actionhandling::TimeKeeper::grabFrameBuffer,
+                     [&](int frameNr) { heldAtGrab[frameNr] = view()->grabFrameBuffer(); });
+
+    const struct
+    {
+        const char* mode;
+        bool treeEdit;
+    } modes[] = {{"ecosystem after a run", false}, {"tree edit", true}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        if (m.treeEdit)
+            showTreeEditMode();
+        else
+            runUntilPlantsShow();
+        const QString base = in(QString("%1.png").arg(m.mode));
+
+        // The window image: opaque, the view's frame, and what the screen
+        // shows of the view.
+        view()->updateGL();
+        ASSERT_TRUE(runUntil([&] { return onScreen(view()) == view()->grabFrameBuffer(); }));
+        press(Qt::Key_W, Qt::ControlModifier, base);
+        EXPECT_EQ(lowestAlpha(base), 255);
+        EXPECT_EQ(shownOnBlack(base), view()->grabFrameBuffer());
+        EXPECT_EQ(shownOnBlack(base), onScreen(view()));
+
+        // Sequence frames, written while the tree spins in tree edit mode and
+        // while the simulation runs in ecosystem mode.
+        heldAtGrab.clear();
+        press(Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_TRUE(window->timeKeeper->animationExportingMode);
+        testing::internal::CaptureStdout();
+        const Qt::Key runKey = m.treeEdit ? Qt::Key_O : Qt::Key_F5;
+        press(runKey);
+        runUntil([&] { return heldAtGrab.size() >= 3; }, 60000);
+        press(runKey);
+        testing::internal::GetCapturedStdout();
+        ASSERT_GE(heldAtGrab.size(), 3u);
+        for (const auto& [frameNr, held] : heldAtGrab) {
+            SCOPED_TRACE(frameNr);
+            const QString frame = frameFileName(base, frameNr, ".png");
+            EXPECT_EQ(lowestAlpha(frame), 255);
+            EXPECT_EQ(shownOnBlack(frame), held);
+        }
+        press(Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_FALSE(window->timeKeeper->animationExportingMode);
+
+        // The custom-resolution image.
+        onDialog = [](QDialog& d) {
+            auto& dialog = dynamic_cast<gui::PixmapExportDialog&>(d);
+            dialog.sbWidth->setValue(320);
+            dialog.sbHeight->setValue(240);
+            return int(QDialog::Accepted);
+        };
+        const QString custom = in(QString("%1 custom.png").arg(m.mode));
+        press(Qt::Key_E, Qt::ControlModifier, custom);
+        EXPECT_EQ(QImage(custom, "PNG").size(), QSize(320, 240));
+        EXPECT_EQ(lowestAlpha(custom), 255);
+    }
+    EXPECT_TRUE(messages.empty());
+}
