@@ -66,7 +66,7 @@ QImage onScreen(QWidget* w)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-class ExportTest : public AnsweredWindowTest
+class WindowExportTest : public AnsweredWindowTest
 {
 protected:
     void SetUp() override
@@ -127,7 +127,7 @@ protected:
 
 } // namespace
 
-TEST_F(ExportTest, GeometryExportIsOnDiskWhenItsFileChooserClosesInTreeEditMode)
+TEST_F(WindowExportTest, GeometryExportIsOnDiskWhenItsFileChooserClosesInTreeEditMode)
 {
     showTreeEditMode();
     const QByteArray geometry = treeGeometry();
@@ -151,7 +151,7 @@ TEST_F(ExportTest, GeometryExportIsOnDiskWhenItsFileChooserClosesInTreeEditMode)
     }
 }
 
-TEST_F(ExportTest, GeometryExportInEcosystemModeWaitsForTheSelectedTreeToBeDrawn)
+TEST_F(WindowExportTest, GeometryExportInEcosystemModeWaitsForTheSelectedTreeToBeDrawn)
 {
     // Before the first simulation step no plant is drawn: the export stays
     // armed until tree edit mode shows the selected tree.
@@ -165,7 +165,7 @@ TEST_F(ExportTest, GeometryExportInEcosystemModeWaitsForTheSelectedTreeToBeDrawn
     EXPECT_EQ(readAll(name), treeGeometry());
 }
 
-TEST_F(ExportTest, WindowImagesAndSequenceFramesAreOpaqueAndShowTheViewsFrame)
+TEST_F(WindowExportTest, WindowImagesAndSequenceFramesAreOpaqueAndShowTheViewsFrame)
 {
     // Every image frame as the view's framebuffer held it when it was
     // written (the handler writes it first, this connection comes later).
