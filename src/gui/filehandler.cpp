@@ -258,6 +258,10 @@ void FileHandler::actionExport_current_tree_geometry_as_vertices()
         return;
     model->getIzbranoVilgo()->markSerializingToFile(fileSystemName(name));
     lastFileNameVertex = name;
+    // In tree edit mode the file is on disk before the user can do anything
+    // else; in ecosystem mode it is written when the selected tree is drawn
+    // next (a plant of its species, or tree edit mode shown again).
+    emit forceRepaint();
 }
 
 void FileHandler::grabAnimationFrame(int frameNr)

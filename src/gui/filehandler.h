@@ -60,6 +60,10 @@ public:
 
 signals:
     void reloadCurrentTreeTextures();
+    // Asks every view for a repaint at once, as a window system does when a
+    // closing dialog uncovers the views: it follows the arming of the
+    // geometry export, which the next frame of the selected tree writes.
+    void forceRepaint();
 
 public slots:
     void actionSet_sky_textures();

@@ -212,6 +212,8 @@ void MainWindow::bindNewModel(EcosystemRender* model)
 
 void MainWindow::newGlContextInitialized(OglWidget* view)
 {
+    if (fileHandler)
+        connect(fileHandler, &FileHandler::forceRepaint, view, &OglWidget::updateGL);
     if (timeKeeper)
         connect(timeKeeper, &TimeKeeper::updateOnlyGL, view, &OglWidget::updateGL);
     if (designHandler)

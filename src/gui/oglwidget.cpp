@@ -42,6 +42,11 @@ OglWidget::OglWidget(QWidget* parent, ecosystem::render::EcosystemRender* model)
     // image exports read it back, and a frame drawn by updateGL is shown
     // without being drawn again.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+
+    // A colour buffer without an alpha channel: blending would leave the
+    // alpha of translucent leaves and plants in it, which the screen does
+    // not show but every image read back from it would carry.
+    setTextureFormat(GL_RGB8);
 }
 
 OglWidget::~OglWidget() = default;

@@ -41,8 +41,10 @@ public:
 
     // The colour buffer of the frame last drawn, top row first, read back
     // without painting again (a repaint would advance the animation clocks
-    // of the model). Opaque unless the alpha channel is asked for; a null
-    // image while the view has no GL context yet.
+    // of the model). The view's colour buffer has no alpha channel, so the
+    // image is opaque, with its alpha channel asked for or not, and holds
+    // what the screen shows; a null image while the view has no GL context
+    // yet.
     QImage grabFrameBuffer(bool withAlpha = false);
 
     // Draws one frame of the model off-screen, width by height pixels, in a

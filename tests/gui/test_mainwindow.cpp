@@ -1,6 +1,7 @@
 #include "ecosystem/render/ecosystemrender.h"
 #include "ecosystem/sporocilo.h"
 #include "gui/designhandler.h"
+#include "gui/filehandler.h"
 #include "gui/mainwindow.h"
 #include "gui/navigationhandler.h"
 #include "gui/oglwidget.h"
@@ -52,6 +53,8 @@ TEST_F(WindowTest, FirstViewCreatesTheOnlyModelAndTheHandlersBeforeItsContextIsA
     EXPECT_EQ(count.frames, 3);
     emit window->navigationHandler->forceRefresh();
     EXPECT_EQ(count.frames, 4);
+    emit window->fileHandler->forceRepaint();
+    EXPECT_EQ(count.frames, 5);
 }
 
 TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
@@ -80,6 +83,8 @@ TEST_F(WindowTest, AddedViewSharesTheModelAndRepaintsOnEveryRequest)
     EXPECT_EQ(count.frames, 8);
     emit window->navigationHandler->forceRefresh();
     EXPECT_EQ(count.frames, 10);
+    emit window->fileHandler->forceRepaint();
+    EXPECT_EQ(count.frames, 12);
 }
 
 TEST_F(WindowTest, StatisticsBeforeTheFirstStepAskForTheSimulation)
