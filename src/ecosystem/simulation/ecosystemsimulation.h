@@ -59,8 +59,10 @@ public:
     // only, and return whether the file was written or taken over. A file is
     // checked whole before anything changes (nothing may follow the plant
     // area, no step or age may exceed 1000000000, no species more pending
-    // plants than the grid has cells, and at most 1 GiB is read); a refused
-    // file leaves the simulation as it was, a failed write any existing file.
+    // plants than the grid has cells, no plant a size, crown, vigour,
+    // strength or age its species never reaches, and at most 1 GiB is
+    // read); a refused file leaves the simulation as it was, a failed write
+    // any existing file.
     bool saveSimulation(const std::string& fileName);
     bool loadSimulation(const std::string& filename);
 
