@@ -29,6 +29,12 @@ namespace {
 // not each rounded down to nothing.
 qint64 nsPobijanjaDominiranihRastlin = 0;
 
+// The last step a run takes, and the largest step number or plant age a
+// simulation file may hold, so that every file a run writes loads back: it
+// is beyond thirty years of one step a second, and more than a thousand
+// million steps below the largest int.
+const int MAX_STEP = 1000000000;
+
 } // namespace
 
 CEcosystemSimulation::CEcosystemSimulation()
@@ -68,6 +74,13 @@ void CEcosystemSimulation::simulateNextStep()
 {
     if (!terrainData)
         return;
+    if (simulationStepNr >= MAX_STEP) {
+        if (!lastStepReported)
+            std::cerr << "Simulation stopped at step " << MAX_STEP
+                      << ": no simulation file could hold a later step" << std::endl;
+        lastStepReported = true;
+        return;
+    }
     zagotoviInicializiranostSimulacije();
     simulationStepNr += 1;
     casPobijanjaDominiranihRastlin = 0;
@@ -309,11 +322,6 @@ void dodajCelo(std::string& izhod, T n)
 // Far more than any simulation writes (about 150 bytes a plant, so seven
 // million plants); a longer file, or a device that never ends, is not read.
 const std::size_t MAX_FILE_SIZE = std::size_t(1) << 30;
-
-// A step number or a plant age above this is refused, so that a loaded run
-// can always go on: it is beyond thirty years of one step a second, and
-// more than a thousand million steps below the largest int.
-const int MAX_STEP = 1000000000;
 
 void zavrni(const std::string& datoteka, const std::string& razlog)
 {
@@ -595,6 +603,7 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
     }
 
     simulationStepNr = preverjena.step;
+    lastStepReported = false;
     int skupaj = 0;
     for (size_t s = 0; s < rastlinskeVrste.size(); ++s) {
         CVrstaRastlin& vrsta = rastlinskeVrste[s];

@@ -37,6 +37,8 @@ public:
     // Must be called before the first step.
     void setTerrainData(data::CTerrainData& terrainData);
 
+    // One step; at step 1000000000, the last a simulation file holds, no
+    // step is run (said once on standard error) and nothing changes.
     void simulateNextStep();
     statistics::CEntitiesStatistics* getEntitiesStatistics();
     // Records the live counts per species and the step's timings.
@@ -103,6 +105,9 @@ private:
     // and whether it does.
     std::vector<float> seedShares;
     std::vector<unsigned char> addsSeeds;
+
+    // Whether a step refused at the last step has been reported.
+    bool lastStepReported = false;
 
     // The thirteen stream states in seed-vector order.
     std::array<std::uint64_t*, steviloTokov> tokovi();
