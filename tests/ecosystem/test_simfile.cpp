@@ -391,8 +391,10 @@ TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)
 {
     CEcosystemSimulation writer;
     fillSmall(writer, *terrain);
-    writer.simulationStepNr = 1000000000;
-    writer.rastlinskeVrste[0].ziviPrimerkiTeVrste.front().trenutnaStarost = 1000000000;
+    // One step before the last, the oldest plant one step before its death.
+    writer.simulationStepNr = 999999999;
+    CRastlina& oldest = writer.rastlinskeVrste[0].ziviPrimerkiTeVrste.front();
+    oldest.trenutnaStarost = static_cast<int>(oldest.umreNaKoraku) - 1;
     writer.rastlinskeVrste[1].komulacijaPrihajajocihRastlin = 10000.0f;
     save(writer, "meja.sim");
 
@@ -403,7 +405,7 @@ TEST_F(SimFile, TheLargestValuesAcceptedStillLoadAndRun)
     ASSERT_TRUE(sim.loadSimulation(path("meja.sim")));
     GetCapturedStdout();
     sim.simulateNextStep();
-    EXPECT_EQ(sim.simulationStepNr, 1000000001);
+    EXPECT_EQ(sim.simulationStepNr, 1000000000);
     // The pending plants were placed.
     EXPECT_LT(sim.rastlinskeVrste[1].komulacijaPrihajajocihRastlin, 1.0f);
     EXPECT_GT(sim.rastlinskeVrste[1].ziviPrimerkiTeVrste.size(), 1000u);

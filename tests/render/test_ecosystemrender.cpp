@@ -380,6 +380,43 @@ TEST_F(ModelGl, AutosaveEveryNthStep)
     QDir::setCurrent(old);
 }
 
+TEST_F(ModelGl, AtTheLastStepNoStepRunsAndNothingIsSavedAgain)
+{
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    steps(1);
+    model->setAutosave(1);
+    model->ecosystemSimulation->simulationStepNr = 999999999;
+    steps(1);
+    ASSERT_EQ(QDir(dir.path()).entryList({"*.sim"}), QStringList{"1000000000.sim"});
+    // The last step's autosave loads back.
+    {
+        CaptureCout quiet;
+        EXPECT_TRUE(model->loadSimulation("1000000000.sim"));
+    }
+    ASSERT_TRUE(QFile::remove(dir.filePath("1000000000.sim")));
+
+    int living = 0, repaints = 0;
+    QObject::connect(model.get(), &EcosystemRender::nrPlantsLivingChanged, [&] { ++living; });
+    QObject::connect(model.get(), &EcosystemRender::modelDataChanged, [&] { ++repaints; });
+    std::string out;
+    testing::internal::CaptureStderr();
+    {
+        CaptureCout capture;
+        for (int i = 0; i < 3; ++i)
+            model->simulateNextStepAndUpdateGL();
+        out = capture.text();
+    }
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(model->ecosystemSimulation->simulationStepNr, 1000000000);
+    EXPECT_EQ(living, 0);
+    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(error, "Simulation stopped at step 1000000000: no simulation file could hold a later step\n");
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.sim"}).isEmpty());
+    QDir::setCurrent(old);
+}
+
 TEST_F(ModelGl, StepSignalsAndTheLogLine)
 {
     int living = 0, repaints = 0;

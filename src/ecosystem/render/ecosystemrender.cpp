@@ -388,7 +388,12 @@ void EcosystemRender::toggleLightingEnabled()
 
 void EcosystemRender::simulateNextStepAndUpdateGL()
 {
+    const int before = ecosystemSimulation->simulationStepNr;
     ecosystemSimulation->simulateNextStep();
+    // At the last step the simulation runs none: nothing changed, so
+    // nothing is logged, shown or saved again.
+    if (ecosystemSimulation->simulationStepNr == before)
+        return;
     std::cout << ecosystemSimulation->getEntitiesStatistics()->getLogText() << std::endl;
     emit nrPlantsLivingChanged();
     emit modelDataChanged();

@@ -29,6 +29,12 @@ namespace {
 // not each rounded down to nothing.
 qint64 nsPobijanjaDominiranihRastlin = 0;
 
+// The last step a run takes, and the largest step number or plant age a
+// simulation file may hold, so that every file a run writes loads back: it
+// is beyond thirty years of one step a second, and more than a thousand
+// million steps below the largest int.
+const int MAX_STEP = 1000000000;
+
 } // namespace
 
 CEcosystemSimulation::CEcosystemSimulation()
@@ -68,6 +74,13 @@ void CEcosystemSimulation::simulateNextStep()
 {
     if (!terrainData)
         return;
+    if (simulationStepNr >= MAX_STEP) {
+        if (!lastStepReported)
+            std::cerr << "Simulation stopped at step " << MAX_STEP
+                      << ": no simulation file could hold a later step" << std::endl;
+        lastStepReported = true;
+        return;
+    }
     zagotoviInicializiranostSimulacije();
     simulationStepNr += 1;
     casPobijanjaDominiranihRastlin = 0;
@@ -310,11 +323,6 @@ void dodajCelo(std::string& izhod, T n)
 // million plants); a longer file, or a device that never ends, is not read.
 const std::size_t MAX_FILE_SIZE = std::size_t(1) << 30;
 
-// A step number or a plant age above this is refused, so that a loaded run
-// can always go on: it is beyond thirty years of one step a second, and
-// more than a thousand million steps below the largest int.
-const int MAX_STEP = 1000000000;
-
 void zavrni(const std::string& datoteka, const std::string& razlog)
 {
     std::cerr << "Simulation file " << datoteka << " refused: " << razlog << std::endl;
@@ -344,13 +352,75 @@ struct CheckedFile
 // each with a separator after it.
 const std::size_t SHORTEST_PLANT_LINE = 34;
 
+// Sizes, crowns and strengths are sums and products of floats, written with
+// six significant digits, so what a run writes may pass the exact bound by
+// this share of it. Each of the at most 200 steps of growth adds less than
+// 6e-8 of float rounding to a size, and a save and load in between less
+// than 5e-7 more, so even a run saved and loaded at every step stays within
+// 1.2e-4 of the exact size (a pine ends at 1.00005 that way).
+const float ROUNDING_SLACK = 1e-3f;
+
+// What a run can leave in the plants of a species after a step.
+struct SpeciesBounds
+{
+    explicit SpeciesBounds(const CVrstaRastlin& v, int najvecjaStarost)
+    {
+        // Growth runs from 0 to the size at maturity and then on to 1.
+        largestSize = std::max(1.0f, v.velikostObZrelosti) * (1.0f + ROUNDING_SLACK);
+        crownRatio = v.razmerjeMedVelikostjoInRadijemKrosnje;
+        // The strength is this share of vigour (at most 1) times size.
+        const float share = najvecjaStarost > 0
+            ? static_cast<float>(v.casSigurneSmrti) / static_cast<float>(najvecjaStarost) : 1.0f;
+        largestStrength = share * largestSize;
+        earliestDeath = v.casStarosti;
+        latestDeath = std::max(v.casStarosti, v.casSigurneSmrti - 1);
+    }
+
+    float largestSize;
+    float crownRatio;
+    float largestStrength;
+    int earliestDeath;
+    int latestDeath;
+};
+
+// Why a plant line holds what no run of the species produces, or "". After
+// a step every live plant has grown (its crown is its size times the
+// species' ratio) and is younger than its age of death, which was drawn from
+// the species' span.
+std::string checkPlant(const PlantLine& l, const SpeciesBounds& b)
+{
+    const float size = l.values[0];
+    const float radius = l.values[1];
+    const float vigour = l.values[2];
+    const float strength = l.values[3];
+    const float death = l.values[9];
+    if (!(size >= 0.0f && size <= b.largestSize))
+        return "a plant's size is outside what its species grows to";
+    if (!(std::fabs(radius - size * b.crownRatio) <= ROUNDING_SLACK * std::fabs(b.crownRatio)))
+        return "a plant's crown radius does not match its size";
+    if (vigour > 1.0f)
+        return "a plant has a vigour above 1";
+    if (!(strength >= 0.0f && strength <= b.largestStrength))
+        return "a plant's strength is outside what its species reaches";
+    if (!(death >= b.earliestDeath && death <= b.latestDeath))
+        return "a plant's age of death is outside " + std::to_string(b.earliestDeath) + " to "
+            + std::to_string(b.latestDeath) + ", the span of its species";
+    if (l.age < 0)
+        return "a plant has a negative age";
+    if (l.age >= death)
+        return "a plant has reached its age of death";
+    return std::string();
+}
+
 // Reads the rest of a simulation file whose step number has been read, and
 // checks it whole: why it is refused, or "" when it is sound. A file of
 // fileSize bytes (0: not known) holds no more plants than so many shortest
 // lines fill, so no more room is made for them at once.
-std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTerrainData& teren, size_t stVrst,
-                      size_t fileSize, CheckedFile& file)
+std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTerrainData& teren,
+                      const std::vector<CVrstaRastlin>& vrste, int najvecjaStarost, size_t fileSize,
+                      CheckedFile& file)
 {
+    const size_t stVrst = vrste.size();
     if (korak < 0)
         return "the step number is negative";
     if (korak > MAX_STEP)
@@ -358,7 +428,9 @@ std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTe
     file.step = korak;
     file.plants.resize(stVrst);
     size_t room = fileSize / SHORTEST_PLANT_LINE;
-    for (std::vector<PlantLine>& lines : file.plants) {
+    for (size_t s = 0; s < stVrst; ++s) {
+        std::vector<PlantLine>& lines = file.plants[s];
+        const SpeciesBounds bounds(vrste[s], najvecjaStarost);
         int n = 0;
         if (!bralnik.readInteger(n) || n < 0)
             return "a plant count is missing or malformed";
@@ -380,6 +452,9 @@ std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTe
                 return "a plant is older than " + std::to_string(MAX_STEP) + " steps";
             if (l.values[2] < 0.0f)
                 return "a plant has a negative vigour";
+            const std::string wrong = checkPlant(l, bounds);
+            if (!wrong.empty())
+                return wrong;
             lines.push_back(l);
         }
     }
@@ -500,7 +575,8 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
     CheckedFile preverjena;
     std::string razlog;
     if (enakeVrste && terrainData)
-        razlog = checkFile(bralnik, korak, *terrainData, rastlinskeVrste.size(), datoteka.reportedSize(), preverjena);
+        razlog = checkFile(bralnik, korak, *terrainData, rastlinskeVrste, najvecjaMoznaStarostRastline,
+                           datoteka.reportedSize(), preverjena);
     // A file that cannot be read whole is refused for that, whatever its
     // text, and counts as empty.
     datoteka.skipRest();
@@ -527,6 +603,7 @@ bool CEcosystemSimulation::loadSimulation(const std::string& filename)
     }
 
     simulationStepNr = preverjena.step;
+    lastStepReported = false;
     int skupaj = 0;
     for (size_t s = 0; s < rastlinskeVrste.size(); ++s) {
         CVrstaRastlin& vrsta = rastlinskeVrste[s];

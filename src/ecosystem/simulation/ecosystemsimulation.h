@@ -37,6 +37,8 @@ public:
     // Must be called before the first step.
     void setTerrainData(data::CTerrainData& terrainData);
 
+    // One step; at step 1000000000, the last a simulation file holds, no
+    // step is run (said once on standard error) and nothing changes.
     void simulateNextStep();
     statistics::CEntitiesStatistics* getEntitiesStatistics();
     // Records the live counts per species and the step's timings.
@@ -59,8 +61,10 @@ public:
     // only, and return whether the file was written or taken over. A file is
     // checked whole before anything changes (nothing may follow the plant
     // area, no step or age may exceed 1000000000, no species more pending
-    // plants than the grid has cells, and at most 1 GiB is read); a refused
-    // file leaves the simulation as it was, a failed write any existing file.
+    // plants than the grid has cells, no plant a size, crown, vigour,
+    // strength or age its species never reaches, and at most 1 GiB is
+    // read); a refused file leaves the simulation as it was, a failed write
+    // any existing file.
     bool saveSimulation(const std::string& fileName);
     bool loadSimulation(const std::string& filename);
 
@@ -101,6 +105,9 @@ private:
     // and whether it does.
     std::vector<float> seedShares;
     std::vector<unsigned char> addsSeeds;
+
+    // Whether a step refused at the last step has been reported.
+    bool lastStepReported = false;
 
     // The thirteen stream states in seed-vector order.
     std::array<std::uint64_t*, steviloTokov> tokovi();

@@ -11,6 +11,17 @@ namespace simulationEntities {
 
 int CVrstaRastlin::maxStKvadratovNajdemRadijSoseda = 1;
 
+namespace {
+
+// The most plants a species has pending after its seeds are added: up to
+// here a float counts whole plants down exactly, so every whole one is
+// placed and less than one stays pending. A run reaches it only with more
+// than three million mature plants of full strength in one species (the
+// built-in valley peaks at about a quarter of a million new plants a step).
+const float MOST_PENDING_PLANTS = 16777216.0f;
+
+} // namespace
+
 CVrstaRastlin::CVrstaRastlin(data::CTerrainData* terrainData_,
                              statistics::CEntitiesStatistics* entitiesStatistics_, int tip_,
                              float stNovihRastlinNaSimulacijskiKorak_,
@@ -44,6 +55,8 @@ void CVrstaRastlin::dodajKomuliraneRastline(float dodanaKomulacija,
                                             std::vector<CRastlina*>* rastlinePoTerenu)
 {
     komulacijaPrihajajocihRastlin += dodanaKomulacija;
+    if (!(komulacijaPrihajajocihRastlin <= MOST_PENDING_PLANTS))
+        komulacijaPrihajajocihRastlin = MOST_PENDING_PLANTS;
 
     std::vector<ecosystem::Tocka2i> pozicije2d;
     std::vector<vilgo::Tocka> pozicije3d;
