@@ -140,11 +140,12 @@ Population tinyCrownsOnOneSpot()
 }
 
 // One spot again, crowns of radius 1, strengths from a few values: all
-// overlap, the strongest dominate the rest and tie among themselves.
+// overlap, the strongest dominate the rest and tie among themselves. More
+// plants than the search sorts in one piece.
 Population overlappingCrownsOnOneSpot()
 {
     Population p;
-    for (int k = 0; k < 1500; ++k)
+    for (int k = 0; k < 6000; ++k)
         p.push_back(Seedling{k % 2, 40, 40, 7.0f, 7.0f, 1.0f, 0.1f * (k % 4), 50, 1000.0f, k % 50 == 0 ? 0.05f : 1.0f});
     return p;
 }
