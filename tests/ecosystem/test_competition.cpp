@@ -145,7 +145,7 @@ Population tinyCrownsOnOneSpot()
 Population overlappingCrownsOnOneSpot()
 {
     Population p;
-    for (int k = 0; k < 6000; ++k)
+    for (int k = 0; k < 10000; ++k)
         p.push_back(Seedling{k % 2, 40, 40, 7.0f, 7.0f, 1.0f, 0.1f * (k % 4), 50, 1000.0f, k % 50 == 0 ? 0.05f : 1.0f});
     return p;
 }

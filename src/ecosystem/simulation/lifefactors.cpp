@@ -534,7 +534,7 @@ void LifeFactors::boundPlants(Node& g, int lo, int hi) const
 }
 
 void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& region,
-                             std::vector<Subtree>* deferred)
+                             std::vector<Subtree>* deferred, std::vector<Joint>* joints)
 {
     if (deferred && hi - lo <= subtreeSize) {
         deferred->push_back(Subtree{square, node, lo, hi, region});
@@ -555,19 +555,29 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
     // numbers go to the far end.
     const float sides[3] = {region.maxX - region.minX, region.maxY - region.minY, region.maxZ - region.minZ};
     const int axis = sides[1] > sides[0] ? (sides[2] > sides[1] ? 2 : 1) : (sides[2] > sides[0] ? 2 : 0);
-    const float Sosed::*coordinate = axis == 0 ? &Sosed::x : axis == 1 ? &Sosed::y : &Sosed::z;
-    auto key = [coordinate](const Sosed& s) {
-        const float v = s.*coordinate;
-        return v == v ? v : INFINITY;
-    };
     const int mid = lo + (hi - lo) / 2;
     const auto begin = sosedje.begin() + lo;
     const auto middle = sosedje.begin() + mid;
     const auto end = sosedje.begin() + hi;
-    std::nth_element(begin, middle, end, [&](const Sosed& a, const Sosed& b) { return key(a) < key(b); });
-    const float v = key(*middle);
-    const int below = static_cast<int>(std::partition(begin, middle, [&](const Sosed& s) { return key(s) < v; }) - sosedje.begin());
-    const int through = static_cast<int>(std::partition(middle, end, [&](const Sosed& s) { return key(s) == v; }) - sosedje.begin());
+    int below = mid;
+    int through = mid;
+    float v = 0.0f;
+    auto halve = [&](auto coordinate) {
+        auto key = [&](const Sosed& s) {
+            const float c = coordinate(s);
+            return c == c ? c : INFINITY;
+        };
+        std::nth_element(begin, middle, end, [&](const Sosed& a, const Sosed& b) { return key(a) < key(b); });
+        v = key(*middle);
+        below = static_cast<int>(std::partition(begin, middle, [&](const Sosed& s) { return key(s) < v; }) - sosedje.begin());
+        through = static_cast<int>(std::partition(middle, end, [&](const Sosed& s) { return key(s) == v; }) - sosedje.begin());
+    };
+    if (axis == 0)
+        halve([](const Sosed& s) { return s.x; });
+    else if (axis == 1)
+        halve([](const Sosed& s) { return s.y; });
+    else
+        halve([](const Sosed& s) { return s.z; });
     const int quarter = (hi - lo) / 4;
     int split = mid;
     if (below - lo >= quarter && (mid - below <= through - mid || hi - through < quarter))
@@ -584,20 +594,23 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
     else
         first.maxZ = second.minZ = std::min(v, region.maxZ);
     const int later = secondGroup(node, lo, split);
-    buildGroup(square, node + 1, lo, split, first, deferred);
-    buildGroup(square, later, split, hi, second, deferred);
-    // Above groups left for later, the group's own plants bound it.
+    buildGroup(square, node + 1, lo, split, first, deferred, joints);
+    buildGroup(square, later, split, hi, second, deferred, joints);
+    // Above groups left for later, the group is bound once they are built.
+    if (deferred)
+        joints->push_back(Joint{square, node, node + 1, later});
+    else
+        join(tree, node, node + 1, later);
+}
+
+void LifeFactors::join(Node* tree, int node, int first, int second)
+{
+    const Node& a = tree[first];
+    const Node& b = tree[second];
     Node& g = tree[node];
-    if (deferred) {
-        boundPlants(g, lo, hi);
-    } else {
-        const Node& a = tree[node + 1];
-        const Node& b = tree[later];
-        g = Node{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY),
-                 std::max(a.maxY, b.maxY), std::min(a.minZ, b.minZ), std::max(a.maxZ, b.maxZ),
-                 std::max(a.largestRadius, b.largestRadius), std::max(a.largestWeight, b.largestWeight), split};
-    }
-    g.split = split;
+    g = Node{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY),
+             std::max(a.maxY, b.maxY), std::min(a.minZ, b.minZ), std::max(a.maxZ, b.maxZ),
+             std::max(a.largestRadius, b.largestRadius), std::max(a.largestWeight, b.largestWeight), g.split};
 }
 
 void LifeFactors::buildTrees(const data::CTerrainData& teren)
@@ -624,8 +637,10 @@ void LifeFactors::buildTrees(const data::CTerrainData& teren)
     // The trees of the crowded squares: of a small cell whole on any
     // thread, of a large one the groups near the root, and what lies under
     // them afterwards on all threads.
-    for (Scratch& scratch : scratchRooms)
+    for (Scratch& scratch : scratchRooms) {
         scratch.deferred.clear();
+        scratch.joints.clear();
+    }
     parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
         for (size_t i = begin; i < end; ++i) {
             const int* predali = zacetkiPredalov.data() + i * (stPredalov + 1);
@@ -641,7 +656,9 @@ void LifeFactors::buildTrees(const data::CTerrainData& teren)
                 for (int k = predali[b]; k < predali[b + 1]; ++k)
                     if (sosedje[static_cast<size_t>(k)].red >= 0)
                         plantTests[static_cast<size_t>(sosedje[static_cast<size_t>(k)].red)].flags |= inGroups;
-                buildGroup(square, 0, predali[b], predali[b + 1], region, large ? &scratchOf(w).deferred : nullptr);
+                Scratch& scratch = scratchOf(w);
+                buildGroup(square, 0, predali[b], predali[b + 1], region, large ? &scratch.deferred : nullptr,
+                           &scratch.joints);
             }
         }
     });
@@ -651,8 +668,13 @@ void LifeFactors::buildTrees(const data::CTerrainData& teren)
     parallelFor(subtrees.size(), 1, [&](size_t begin, size_t end, int) {
         for (size_t t = begin; t < end; ++t)
             buildGroup(subtrees[t].square, subtrees[t].node, subtrees[t].lo, subtrees[t].hi, subtrees[t].region,
-                       nullptr);
+                       nullptr, nullptr);
     });
+    // The groups above them, each after the groups under it (as they were
+    // left).
+    for (const Scratch& scratch : scratchRooms)
+        for (const Joint& j : scratch.joints)
+            join(nodes.data() + firstNode[static_cast<size_t>(j.square)], j.node, j.first, j.second);
     parallelFor(sosedje.size(), 4096, [&](size_t begin, size_t end, int) {
         for (size_t k = begin; k < end; ++k)
             if (sosedje[k].red >= 0)

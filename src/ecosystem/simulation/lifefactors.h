@@ -148,6 +148,15 @@ private:
         int hi;
         Node region;
     };
+    // A group of a square left to be bound by its halves once they are
+    // built.
+    struct Joint
+    {
+        int square;
+        int node;
+        int first;
+        int second;
+    };
     // What the killing needs to know of a plant before its turn: the
     // probability of its death by slope, which of the tests decide without
     // a draw, and its species (its place in the species vector).
@@ -173,6 +182,7 @@ private:
         std::vector<const simulationEntities::CRastlina*> keys;
         std::vector<int> counts;
         std::vector<Subtree> deferred;
+        std::vector<Joint> joints;
     };
 
     bool imaDominantnegaSosedaVMrezi(const simulationEntities::CRastlina& rastlina) const;
@@ -204,8 +214,12 @@ private:
     // Group node of the square over places lo .. hi - 1 and the groups
     // under it, split across the sides of region (the box of the
     // positions that fall to the group); with deferred, the groups under
-    // it of at most subtreeSize plants are left there to be built later.
-    void buildGroup(int square, int node, int lo, int hi, const Node& region, std::vector<Subtree>* deferred);
+    // it of at most subtreeSize plants are left there to be built later,
+    // and the groups above them in joints, to be bound afterwards.
+    void buildGroup(int square, int node, int lo, int hi, const Node& region, std::vector<Subtree>* deferred,
+                    std::vector<Joint>* joints);
+    // Bounds group node of a tree by its halves.
+    static void join(Node* tree, int node, int first, int second);
     // The bounds of the live plants lo .. hi - 1.
     void boundPlants(Node& g, int lo, int hi) const;
     // The groups a square of the given number of plants keeps.
