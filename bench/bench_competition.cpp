@@ -12,18 +12,22 @@
 #include <memory>
 
 // The killing pass (competition tests, deaths and draws) on old "Bush"
-// plants that no longer grow and none of which can dominate another: all
-// in one cell of the built-in valley, or the same plants spread evenly over
-// the 2500 cells of the plant area. The pass kills none of them, so every
-// iteration times the same pass. Layouts (third argument):
+// plants that no longer grow: all in one cell of the built-in valley, or
+// the same plants spread evenly over the 2500 cells of the plant area.
+// Layouts (third argument):
 //   0: crowns of radius 0, all the plants of a cell on one spot;
 //   1: crowns of radius 0, scattered over the cell;
 //   2: crowns of one small radius on a lattice over the cell, too far
 //      apart to overlap (the radius set by the lattice of the one-cell
-//      case, so both cases hold the same plants).
+//      case, so both cases hold the same plants);
+//   3: crowns of radius 1 on one spot, all overlapping: every plant is
+//      dominated, some die, and those after them search again.
 // Every plant has the same strength, so each is strong enough to dominate
-// every other. us_per_plant is the pass's time divided by the plants;
-// threads as in the simulation benchmarks (GORVANI_BENCH_THREADS).
+// every other. In layouts 0 to 2 no crown overlaps another and the pass
+// kills none, so every iteration times the same pass; in layout 3 the
+// plants are sown anew, untimed, before each. us_per_plant is the pass's
+// time divided by the plants; threads as in the simulation benchmarks
+// (GORVANI_BENCH_THREADS).
 
 namespace {
 
@@ -33,7 +37,7 @@ using ecosystem::simulationEntities::CVrstaRastlin;
 
 struct CrowdedValley
 {
-    CrowdedValley(int plants, int cells, int layout)
+    CrowdedValley(int plants, int cells, int layout) : plants(plants), cells(cells), layout(layout)
     {
         ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
         threads = useBenchThreads();
@@ -41,6 +45,11 @@ struct CrowdedValley
         sim = std::make_unique<ecosystem::CEcosystemSimulation>();
         sim->setTerrainData(*terrain);
         sim->simulateNextStep();
+        sow();
+    }
+
+    void sow()
+    {
         for (CVrstaRastlin& v : sim->rastlinskeVrste)
             v.ziviPrimerkiTeVrste.clear();
         for (int c = 0; c < terrain->stTockX * terrain->stTockY; ++c)
@@ -48,7 +57,8 @@ struct CrowdedValley
 
         const int side = cells == 1 ? 1 : 50;
         const int perCell = plants / (side * side);
-        const float radius = layout == 2 ? 0.4f * 25.0f / std::ceil(std::sqrt(static_cast<float>(plants))) : 0.0f;
+        const float radius = layout == 2 ? 0.4f * 25.0f / std::ceil(std::sqrt(static_cast<float>(plants)))
+                                         : layout == 3 ? 1.0f : 0.0f;
         const int lattice = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(perCell))));
         std::uint64_t scatter = 7;
         auto next = [&] {
@@ -83,6 +93,9 @@ struct CrowdedValley
         }
     }
 
+    int plants;
+    int cells;
+    int layout;
     int threads = 1;
     std::unique_ptr<ecosystem::data::CTerrainData> terrain;
     std::unique_ptr<ecosystem::CEcosystemSimulation> sim;
@@ -93,24 +106,28 @@ struct CrowdedValley
 static void BM_CompetitionPass(benchmark::State& state)
 {
     const int plants = static_cast<int>(state.range(0));
-    CrowdedValley valley(plants, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const int layout = static_cast<int>(state.range(2));
+    CrowdedValley valley(plants, static_cast<int>(state.range(1)), layout);
     const int diedBefore = valley.sim->getEntitiesStatistics()->umrliSkupaj;
     double seconds = 0;
     for (auto _ : state) {
+        if (layout == 3)
+            valley.sow();
         const auto start = std::chrono::steady_clock::now();
         valley.sim->pobijRastline();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         seconds += took.count();
     }
-    if (valley.sim->getEntitiesStatistics()->umrliSkupaj != diedBefore
-        || valley.sim->rastlinskeVrste[0].ziviPrimerkiTeVrste.size() != static_cast<size_t>(plants))
-        state.SkipWithError("the pass killed plants");
+    const bool killed = valley.sim->getEntitiesStatistics()->umrliSkupaj != diedBefore
+        || valley.sim->rastlinskeVrste[0].ziviPrimerkiTeVrste.size() != static_cast<size_t>(plants);
+    if (killed != (layout == 3))
+        state.SkipWithError(layout == 3 ? "the pass killed no plant" : "the pass killed plants");
     state.counters["us_per_plant"] = seconds / state.iterations() / plants * 1e6;
     state.counters["threads"] = valley.threads;
 }
 BENCHMARK(BM_CompetitionPass)
     ->ArgNames({"plants", "cells", "layout"})
-    ->ArgsProduct({{10000, 100000}, {1, 2500}, {0, 1, 2}})
+    ->ArgsProduct({{10000, 100000}, {1, 2500}, {0, 1, 2, 3}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

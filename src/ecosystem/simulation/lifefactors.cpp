@@ -198,6 +198,15 @@ bool LifeFactors::searchSquare(int square, int lo, int hi, float reach, const Po
                 return true;
             continue;
         }
+        // The group's strongest plant first: in a crowd of overlapping
+        // crowns it dominates most of the others.
+        if (tree[g.node].strongest >= 0) {
+            const Sosed& s = sosedje[static_cast<size_t>(tree[g.node].strongest)];
+            if (s.rastlina && s.rastlina != p.rastlina && s.utez >= p.utez
+                && CRastlina::krosnjiSePrekrivata(p.pozicija, p.radij, vilgo::Tocka(s.x, s.y, s.z), s.radij)
+                && najden(s))
+                return true;
+        }
         const int split = tree[g.node].split;
         const Group first{g.node + 1, g.lo, split};
         const Group second{secondGroup(g.node, g.lo, split), split, g.hi};
@@ -517,7 +526,7 @@ int LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scrat
 
 void LifeFactors::boundPlants(Node& g, int lo, int hi) const
 {
-    g = Node{INFINITY, -INFINITY, INFINITY, -INFINITY, INFINITY, -INFINITY, -INFINITY, -INFINITY, 0};
+    g = Node{INFINITY, -INFINITY, INFINITY, -INFINITY, INFINITY, -INFINITY, -INFINITY, -INFINITY, 0, -1};
     for (int k = lo; k < hi; ++k) {
         const Sosed& s = sosedje[static_cast<size_t>(k)];
         if (!s.rastlina || !countsInBounds(s))
@@ -529,7 +538,10 @@ void LifeFactors::boundPlants(Node& g, int lo, int hi) const
         g.minZ = std::min(g.minZ, s.z);
         g.maxZ = std::max(g.maxZ, s.z);
         g.largestRadius = std::max(g.largestRadius, s.radij);
-        g.largestWeight = std::max(g.largestWeight, s.utez);
+        if (s.utez > g.largestWeight) {
+            g.largestWeight = s.utez;
+            g.strongest = k;
+        }
     }
 }
 
@@ -542,9 +554,9 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
     }
     Node* tree = nodes.data() + firstNode[static_cast<size_t>(square)];
     if (hi - lo <= leafSize) {
+        std::sort(sosedje.begin() + lo, sosedje.begin() + hi, strongerFirst);
         boundPlants(tree[node], lo, hi);
         tree[node].split = hi;
-        std::sort(sosedje.begin() + lo, sosedje.begin() + hi, strongerFirst);
         return;
     }
     // Halved across the longest side of the region, which the halves then
@@ -608,9 +620,10 @@ void LifeFactors::join(Node* tree, int node, int first, int second)
     const Node& a = tree[first];
     const Node& b = tree[second];
     Node& g = tree[node];
+    const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
     g = Node{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY),
              std::max(a.maxY, b.maxY), std::min(a.minZ, b.minZ), std::max(a.maxZ, b.maxZ),
-             std::max(a.largestRadius, b.largestRadius), std::max(a.largestWeight, b.largestWeight), g.split};
+             std::max(a.largestRadius, b.largestRadius), stronger.largestWeight, g.split, stronger.strongest};
 }
 
 void LifeFactors::buildTrees(const data::CTerrainData& teren)
@@ -723,18 +736,26 @@ void LifeFactors::takeOut(int k, int i)
     // The strongest live plant bounds the groups from its own to the root,
     // so that a search skips groups whose strong plants have died.
     float weight = -INFINITY;
+    int strongest = -1;
     for (int m = lo; m < hi; ++m) {
         const Sosed& s = sosedje[static_cast<size_t>(m)];
-        if (s.rastlina && countsInBounds(s))
-            weight = std::max(weight, s.utez);
+        if (s.rastlina && countsInBounds(s) && s.utez > weight) {
+            weight = s.utez;
+            strongest = m;
+        }
     }
-    while (tree[node].largestWeight != weight) {
+    while (tree[node].largestWeight != weight || tree[node].strongest != strongest) {
         tree[node].largestWeight = weight;
+        tree[node].strongest = strongest;
         if (depth == 0)
             break;
         const Step& step = path[--depth];
         node = step.node;
-        weight = std::max(tree[step.first].largestWeight, tree[step.second].largestWeight);
+        const Node& a = tree[step.first];
+        const Node& b = tree[step.second];
+        const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
+        weight = stronger.largestWeight;
+        strongest = stronger.strongest;
     }
 }
 

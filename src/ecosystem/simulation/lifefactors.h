@@ -117,9 +117,10 @@ private:
     };
     // A group of plants of a crowded square, places lo .. hi - 1 of
     // sosedje: the box of their positions, their largest crown and their
-    // largest weight among the live ones. Only plants that can overlap a
-    // crown count in them (weight and radius numbers, position finite).
-    // The groups of square q form a tree in nodes from firstNode[q], the
+    // largest weight among the live ones with the place of a plant of that
+    // weight (-1 when none). Only plants that can overlap a crown count in
+    // them (weight and radius numbers, position finite). The groups of
+    // square q form a tree in nodes from firstNode[q], the
     // whole square first: a group of more than leafSize plants is split at
     // place split (no nearer than a quarter of its plants to either end)
     // into the group right after it and the one groupsUnder(split - lo)
@@ -137,6 +138,7 @@ private:
         float largestRadius;
         float largestWeight;
         int split;
+        int strongest;
     };
     // The groups of a square from one group down, left to be built on any
     // thread.
