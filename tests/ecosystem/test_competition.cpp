@@ -113,6 +113,20 @@ struct Killing
         sim.lifeFactors.koncajIskanjeSosedov();
     }
 
+    // Takes the plant at place k of the population out of the grid, which
+    // then disagrees with the lists.
+    void leaveOutOfTheGrid(int k)
+    {
+        for (CVrstaRastlin& v : sim.rastlinskeVrste) {
+            for (CRastlina& r : v.ziviPrimerkiTeVrste) {
+                if (r.id != k)
+                    continue;
+                auto& cell = sim.rastlinePoTerenu[r.pozicijaMap2D.y * sim.terrainData->stTockX + r.pozicijaMap2D.x];
+                cell.erase(std::find(cell.begin(), cell.end(), &r));
+            }
+        }
+    }
+
     CEcosystemSimulation sim;
 };
 
@@ -290,4 +304,36 @@ TEST(Competition, KillingAtOnceIsTheRuleTakenPlantAfterPlant)
     EXPECT_GT(dominanceDeaths, 1000);
     EXPECT_GT(marked, 1000);
     EXPECT_GT(unmarked, 1000);
+}
+
+// With the lists and the grid at odds the pass falls back to the plants one
+// by one through a copy of the grid; a plant left out of the grid still
+// searches it, crowded squares of crowns of radius 0 included.
+TEST(Competition, APlantLeftOutOfTheGridStillSearchesACrowdedSquare)
+{
+    simtest::silenceMessages();
+    const auto terrain = simtest::slopedTerrain();
+    Population plants = zeroCrownsOnOneSpot();
+    plants.push_back(Seedling{0, 40, 40, 7.5f, 7.0f, 1.0f, 0.0f});
+    const int stray = static_cast<int>(plants.size()) - 1;
+    Killing fallback(*terrain, plants);
+    Killing byGrid(*terrain, plants);
+    fallback.leaveOutOfTheGrid(stray);
+    byGrid.leaveOutOfTheGrid(stray);
+    std::int64_t ns = 0;
+    EXPECT_FALSE(fallback.sim.lifeFactors.killAllAtOnce(ns));
+    CEcosystemSimulation::myStaticPtr = &fallback.sim;
+    fallback.sim.pobijRastline();
+    byGrid.oneByOne(false);
+    const Outcome o = fallback.outcome();
+    const Outcome expected = byGrid.outcome();
+    EXPECT_EQ(o.streams, expected.streams);
+    EXPECT_EQ(o.dominanceDeaths, expected.dominanceDeaths);
+    EXPECT_EQ(o.survivors, expected.survivors);
+    EXPECT_EQ(o.cells, expected.cells);
+    // The stray is dominated by the plants on the spot, which it overlaps.
+    const auto& bushes = expected.survivors[0];
+    const auto found = std::find_if(bushes.begin(), bushes.end(), [&](const auto& s) { return s.first == stray; });
+    ASSERT_NE(found, bushes.end());
+    EXPECT_TRUE(found->second);
 }

@@ -174,7 +174,9 @@ bool LifeFactors::searchSquare(int square, int lo, int hi, float reach, const Po
     };
     if (hi - lo <= listSize)
         return plants(lo, hi, reach);
-
+    // A crowded square without a tree is out of every crown's reach.
+    if (firstNode[static_cast<size_t>(square)] < 0)
+        return false;
     const Node* tree = nodes.data() + firstNode[static_cast<size_t>(square)];
     if (squaredGap(tree[0], p) < 0.0)
         return false;
@@ -573,7 +575,7 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
     const auto end = sosedje.begin() + hi;
     int below = mid;
     int through = mid;
-    float v = 0.0f;
+    float v = axis == 0 ? region.minX : axis == 1 ? region.minY : region.minZ;
     auto halve = [&](auto coordinate) {
         auto key = [&](const Sosed& s) {
             const float c = coordinate(s);
@@ -584,12 +586,16 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
         below = static_cast<int>(std::partition(begin, middle, [&](const Sosed& s) { return key(s) < v; }) - sosedje.begin());
         through = static_cast<int>(std::partition(middle, end, [&](const Sosed& s) { return key(s) == v; }) - sosedje.begin());
     };
-    if (axis == 0)
-        halve([](const Sosed& s) { return s.x; });
-    else if (axis == 1)
-        halve([](const Sosed& s) { return s.y; });
-    else
-        halve([](const Sosed& s) { return s.z; });
+    // With every side of the region 0, all the plants that count stand on
+    // one spot, and any halves bound them alike.
+    if (sides[axis] > 0.0f) {
+        if (axis == 0)
+            halve([](const Sosed& s) { return s.x; });
+        else if (axis == 1)
+            halve([](const Sosed& s) { return s.y; });
+        else
+            halve([](const Sosed& s) { return s.z; });
+    }
     const int quarter = (hi - lo) / 4;
     int split = mid;
     if (below - lo >= quarter && (mid - below <= through - mid || hi - through < quarter))
@@ -626,7 +632,7 @@ void LifeFactors::join(Node* tree, int node, int first, int second)
              std::max(a.largestRadius, b.largestRadius), stronger.largestWeight, g.split, stronger.strongest};
 }
 
-void LifeFactors::buildTrees(const data::CTerrainData& teren)
+void LifeFactors::buildTrees(const data::CTerrainData& teren, bool everySquare)
 {
     const size_t cells = zacetkiCelic.size() - 1;
     const size_t squares = cells * stPredalov;
@@ -654,14 +660,34 @@ void LifeFactors::buildTrees(const data::CTerrainData& teren)
         scratch.deferred.clear();
         scratch.joints.clear();
     }
+    // A cell is searched only by the plants of the cells around it, which
+    // it searches in turn: when no crown there is above 0 and its own are
+    // not either, no search reads its squares, and they need no trees.
+    auto reached = [&](size_t i) {
+        if (everySquare)
+            return true;
+        const Obmocje o = obmocjeIskanja(static_cast<int>(i) % teren.stTockX, static_cast<int>(i) / teren.stTockX, teren);
+        float largest = 0.0f;
+        for (int y = o.y0; y <= o.y1; ++y)
+            for (int x = o.x0; x <= o.x1; ++x)
+                largest = std::max(largest, celice[static_cast<size_t>(y * teren.stTockX + x)].najvecjiRadij);
+        return largest + celice[i].najvecjiRadij > 0.0f;
+    };
     parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
         for (size_t i = begin; i < end; ++i) {
             const int* predali = zacetkiPredalov.data() + i * (stPredalov + 1);
             const bool large = predali[stPredalov] - predali[0] > subtreeSize;
+            int searched = -1;
             for (int b = 0; b < stPredalov; ++b) {
                 if (predali[b + 1] - predali[b] <= listSize)
                     continue;
                 const int square = static_cast<int>(i * stPredalov + b);
+                if (searched < 0)
+                    searched = reached(i);
+                if (!searched) {
+                    firstNode[static_cast<size_t>(square)] = -1;
+                    continue;
+                }
                 firstNode[static_cast<size_t>(square)] += cellGroups[i];
                 Node region;
                 boundPlants(region, predali[b], predali[b + 1]);
@@ -707,7 +733,7 @@ void LifeFactors::takeOut(int k, int i)
     const int b = static_cast<int>(std::upper_bound(predali, predali + stPredalov + 1, k) - predali) - 1;
     int lo = predali[b];
     int hi = predali[b + 1];
-    if (hi - lo <= listSize)
+    if (hi - lo <= listSize || firstNode[static_cast<size_t>(i) * stPredalov + b] < 0)
         return;
     Node* tree = nodes.data() + firstNode[static_cast<size_t>(i) * stPredalov + b];
     // The groups from the root down to the plant's, with both halves of
@@ -792,7 +818,7 @@ bool LifeFactors::prepareCopy()
     const bool inOrder = kopijaIzSeznamov(teren);
     if (!inOrder)
         kopijaIzMreze(cells);
-    buildTrees(teren);
+    buildTrees(teren, !inOrder);
     if (!inOrder)
         indexPlacesByPlant();
     iskanjePripravljeno = true;

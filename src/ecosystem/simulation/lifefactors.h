@@ -212,7 +212,10 @@ private:
     // crowded square's first group in firstNode counted from the cell's;
     // the groups the cell keeps. Their trees are built by buildTrees.
     int sortCell(int i, const data::CTerrainData& teren, Scratch& scratch);
-    void buildTrees(const data::CTerrainData& teren);
+    // The trees of the crowded squares; of every one when the copy was
+    // taken from the grid (whose plants may search from other cells than
+    // their own), else of those some crown may reach.
+    void buildTrees(const data::CTerrainData& teren, bool everySquare);
     // Group node of the square over places lo .. hi - 1 and the groups
     // under it, split across the sides of region (the box of the
     // positions that fall to the group); with deferred, the groups under
@@ -287,7 +290,7 @@ private:
     std::vector<Celica> celice;
     std::vector<int> zacetkiPredalov;
     // By square (cell * stPredalov + square), the first of its groups in
-    // nodes.
+    // nodes; -1 for a crowded square left without a tree.
     std::vector<Node> nodes;
     std::vector<int> firstNode;
     // While the copy is prepared for plants tested one by one: every
