@@ -37,7 +37,8 @@ using ecosystem::simulationEntities::CVrstaRastlin;
 
 struct CrowdedValley
 {
-    CrowdedValley(int plants, int cells, int layout) : plants(plants), cells(cells), layout(layout)
+    CrowdedValley(int plantCount, int cellCount, int layoutNumber)
+        : plants(plantCount), cells(cellCount), layout(layoutNumber)
     {
         ecosystem::nastaviPrikazSporocil([](const QString&, const QString&) {});
         threads = useBenchThreads();

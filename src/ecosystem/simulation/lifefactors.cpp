@@ -127,8 +127,8 @@ __attribute__((always_inline)) inline double LifeFactors::squaredGap(const Node&
 {
     if (!(g.largestWeight >= p.utez))
         return -1.0;
-    // No sum of radii above 0 or that is not a number overlaps: the
-    // distance is never below 0.
+    // No sum of radii at or below 0, nor one that is not a number,
+    // overlaps: a distance is never below 0.
     const float reach = p.radij + g.largestRadius;
     if (!(reach > 0.0f))
         return -1.0;
