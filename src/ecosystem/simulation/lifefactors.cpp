@@ -69,6 +69,12 @@ float utez(const CRastlina& r)
     return r.trenutnaMoc * r.vrstaRastline->vplivMoci;
 }
 
+// Strongest first; a weight that is not a number dominates nothing and
+// goes last.
+constexpr auto strongerFirst = [](const auto& a, const auto& b) {
+    return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
+};
+
 // The cells the competition test searches: the neighbourhood extent around
 // the plant's cell, both ends included, cut to the grid.
 struct Obmocje
@@ -112,22 +118,51 @@ LifeFactors::Poizvedba LifeFactors::poizvedba(const CRastlina& p)
     return Poizvedba{p.pozicijaMap2D.x, p.pozicijaMap2D.y, p.pozicija3D, utez(p), p.trenutniRadij, &p};
 }
 
-template <typename F>
-void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& teren, F najden) const
+inline bool LifeFactors::countsInBounds(const Sosed& s)
 {
-    const Obmocje o = obmocjeIskanja(p.x, p.y, teren);
-    const float px = p.pozicija.x;
-    const float pz = p.pozicija.z;
+    return s.utez == s.utez && s.radij == s.radij && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z);
+}
 
-    // The plants of one square; true when najden stops the search.
-    auto kvadrat = [&](int k, int konec, float d) {
-        for (; k < konec; ++k) {
-            const Sosed& s = sosedje[k];
-            // A square is sorted by weight, strongest first: past the first
-            // plant too weak to dominate, none in the square can.
+__attribute__((always_inline)) inline double LifeFactors::squaredGap(const Node& g, const Poizvedba& p)
+{
+    if (!(g.largestWeight >= p.utez))
+        return -1.0;
+    // No sum of radii at or below 0, nor one that is not a number,
+    // overlaps: a distance is never below 0.
+    const float reach = p.radij + g.largestRadius;
+    if (!(reach > 0.0f))
+        return -1.0;
+    // First along each axis alone, in floats (a margin as below).
+    const float limitAlongAxis = reach * 1.0001f + 1e-20f;
+    if (g.minX - p.pozicija.x > limitAlongAxis || p.pozicija.x - g.maxX > limitAlongAxis
+        || g.minZ - p.pozicija.z > limitAlongAxis || p.pozicija.z - g.maxZ > limitAlongAxis
+        || g.minY - p.pozicija.y > limitAlongAxis || p.pozicija.y - g.maxY > limitAlongAxis)
+        return -1.0;
+    const double px = p.pozicija.x;
+    const double py = p.pozicija.y;
+    const double pz = p.pozicija.z;
+    const double gx = std::max(std::max(g.minX - px, px - g.maxX), 0.0);
+    const double gy = std::max(std::max(g.minY - py, py - g.maxY), 0.0);
+    const double gz = std::max(std::max(g.minZ - pz, pz - g.maxZ), 0.0);
+    const double gap = gx * gx + gy * gy + gz * gz;
+    // The overlap test takes the distance in floats: it may come out
+    // smaller than the true one by a relative 2.4e-7, and by 1e-22 where
+    // its squares fall below the smallest float. The margin covers both.
+    const double limit = static_cast<double>(reach) * (1.0 + 1e-5) + 1e-20;
+    return gap < limit * limit ? gap : -1.0;
+}
+
+template <typename F>
+bool LifeFactors::searchSquare(int square, int lo, int hi, float reach, const Poizvedba& p, F& najden) const
+{
+    // The plants lo .. hi - 1, strongest first: past the first plant too
+    // weak to dominate, none of them can.
+    auto plants = [&](int k, int end, float d) {
+        for (; k < end; ++k) {
+            const Sosed& s = sosedje[static_cast<size_t>(k)];
             if (!(s.utez >= p.utez))
                 return false;
-            if (std::fabs(s.z - pz) > d || std::fabs(s.x - px) > d)
+            if (std::fabs(s.z - p.pozicija.z) > d || std::fabs(s.x - p.pozicija.x) > d)
                 continue;
             if (s.rastlina == p.rastlina || !s.rastlina)
                 continue;
@@ -137,6 +172,71 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
         }
         return false;
     };
+    if (hi - lo <= listSize)
+        return plants(lo, hi, reach);
+    // A crowded square without a tree is out of every crown's reach.
+    if (firstNode[static_cast<size_t>(square)] < 0)
+        return false;
+    const Node* tree = nodes.data() + firstNode[static_cast<size_t>(square)];
+    if (squaredGap(tree[0], p) < 0.0)
+        return false;
+    // Depth first, the nearer of two groups first; a tree is less than 80
+    // levels deep, and at most one group a level waits.
+    struct Group
+    {
+        int node;
+        int lo;
+        int hi;
+    };
+    Group waiting[128];
+    int count = 0;
+    waiting[count++] = Group{0, lo, hi};
+    while (count > 0) {
+        const Group g = waiting[--count];
+        if (g.hi - g.lo <= leafSize) {
+            // Crowns that overlap are nearer than the sum of their radii
+            // along every axis, with a margin as in squaredGap.
+            if (plants(g.lo, g.hi, (p.radij + tree[g.node].largestRadius) * 1.0001f + 1e-20f))
+                return true;
+            continue;
+        }
+        // The group's strongest plant first: in a crowd of overlapping
+        // crowns it dominates most of the others.
+        if (tree[g.node].strongest >= 0) {
+            const Sosed& s = sosedje[static_cast<size_t>(tree[g.node].strongest)];
+            if (s.rastlina && s.rastlina != p.rastlina && s.utez >= p.utez
+                && CRastlina::krosnjiSePrekrivata(p.pozicija, p.radij, vilgo::Tocka(s.x, s.y, s.z), s.radij)
+                && najden(s))
+                return true;
+        }
+        const int split = tree[g.node].split;
+        const Group first{g.node + 1, g.lo, split};
+        const Group second{secondGroup(g.node, g.lo, split), split, g.hi};
+        const double gapFirst = squaredGap(tree[first.node], p);
+        const double gapSecond = squaredGap(tree[second.node], p);
+        if (gapFirst >= 0.0 && gapSecond >= 0.0) {
+            waiting[count++] = gapFirst <= gapSecond ? second : first;
+            waiting[count++] = gapFirst <= gapSecond ? first : second;
+        } else if (gapFirst >= 0.0) {
+            waiting[count++] = first;
+        } else if (gapSecond >= 0.0) {
+            waiting[count++] = second;
+        }
+    }
+    return false;
+}
+
+template <typename F>
+void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& teren, F najden) const
+{
+    // A crown at a position that is not finite overlaps none: its distance
+    // to every other is infinite or not a number.
+    if (!std::isfinite(p.pozicija.x) || !std::isfinite(p.pozicija.y) || !std::isfinite(p.pozicija.z))
+        return;
+    const Obmocje o = obmocjeIskanja(p.x, p.y, teren);
+    const float px = p.pozicija.x;
+    const float pz = p.pozicija.z;
+
     // The squares of a cell that the crown may reach, the plant's own square
     // of its own cell first: a dominant neighbour, if any, is most likely
     // there.
@@ -144,7 +244,9 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
     const int lastna = vMrezi ? p.y * teren.stTockX + p.x : -1;
     auto celica = [&](int i) {
         const Celica& c = celice[i];
-        if (!(c.najvecjaUtez >= p.utez))
+        // No sum of radii at or below 0 overlaps: a distance is never
+        // below 0.
+        if (!(c.najvecjaUtez >= p.utez) || !(p.radij + c.najvecjiRadij > 0.0f))
             return false;
         // Crowns that overlap are closer than the sum of their radii on
         // every axis; the margin covers the rounding of the distance.
@@ -152,15 +254,16 @@ void LifeFactors::zaDominantne(const Poizvedba& p, const data::CTerrainData& ter
         if (pz + d < c.najmanjsiZ || pz - d > c.najvecjiZ || px + d < c.najmanjsiX || px - d > c.najvecjiX)
             return false;
         const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+        const int squares = i * stPredalov;
         const int prvi = i == lastna ? predal(c, px, pz) : -1;
-        if (prvi >= 0 && kvadrat(predali[prvi], predali[prvi + 1], d))
+        if (prvi >= 0 && searchSquare(squares + prvi, predali[prvi], predali[prvi + 1], d, p, najden))
             return true;
         const int sx0 = pas(c.x0, px - d);
         const int sx1 = pas(c.x0, px + d);
         for (int sz = pas(c.z0, pz - d), sz1 = pas(c.z0, pz + d); sz <= sz1; ++sz) {
             for (int sx = sx0; sx <= sx1; ++sx) {
                 const int b = sz * stPasov + sx;
-                if (b != prvi && kvadrat(predali[b], predali[b + 1], d))
+                if (b != prvi && searchSquare(squares + b, predali[b], predali[b + 1], d, p, najden))
                     return true;
             }
         }
@@ -350,7 +453,25 @@ void LifeFactors::kopijaIzMreze(int stCelic)
     }
 }
 
-void LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scratch)
+int LifeFactors::nodeCount(int plants)
+{
+    return plants <= listSize ? 0 : groupsUnder(plants);
+}
+
+int LifeFactors::groupsUnder(int plants)
+{
+    // With g(n) = 2n / smallestGroup - 1, a group of n plants split into a
+    // and n - a takes 1 + g(a) + g(n - a) <= g(n), and a group of at least
+    // smallestGroup plants at least 1.
+    return static_cast<int>(2 * static_cast<long long>(plants) / smallestGroup) - 1;
+}
+
+int LifeFactors::secondGroup(int node, int lo, int split)
+{
+    return node + 1 + groupsUnder(split - lo);
+}
+
+int LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scratch)
 {
     Celica& c = celice[i];
     c.x0 = teren.pTerrainVertexData[i].pos.x;
@@ -371,8 +492,9 @@ void LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scra
         c.najmanjsiZ = std::min(c.najmanjsiZ, s->z);
         c.najvecjiZ = std::max(c.najvecjiZ, s->z);
     }
-    // By square, and in a square the strongest first; a weight that is
-    // not a number dominates nothing and goes last.
+    // By square, and in a small square the strongest first; a weight that
+    // is not a number dominates nothing and goes last. A crowded square
+    // counts the groups it will keep.
     const int n = zacetkiCelic[i + 1] - zacetkiCelic[i];
     int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
     std::fill(predali, predali + stPredalov + 1, 0);
@@ -393,41 +515,320 @@ void LifeFactors::sortCell(int i, const data::CTerrainData& teren, Scratch& scra
     for (int k = 0; k < n; ++k)
         razvrsceni[mestaKvadratov[kvadrati[k]]++] = zacetek[k];
     std::copy(razvrsceni.begin(), razvrsceni.end(), zacetek);
-    for (int b = 0; b < stPredalov; ++b)
-        std::sort(sosedje.begin() + predali[b], sosedje.begin() + predali[b + 1],
-                  [](const Sosed& a, const Sosed& b) {
-                      return a.utez > b.utez || (!std::isnan(a.utez) && std::isnan(b.utez));
-                  });
-    for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k)
-        if (sosedje[k].red >= 0)
-            copyPlaces[static_cast<size_t>(sosedje[k].red)] = k;
+    int groups = 0;
+    for (int b = 0; b < stPredalov; ++b) {
+        const int size = predali[b + 1] - predali[b];
+        firstNode[static_cast<size_t>(i) * stPredalov + b] = groups;
+        groups += nodeCount(size);
+        if (size <= listSize)
+            std::sort(sosedje.begin() + predali[b], sosedje.begin() + predali[b + 1], strongerFirst);
+    }
+    return groups;
+}
+
+void LifeFactors::boundPlants(Node& g, int lo, int hi) const
+{
+    g = Node{INFINITY, -INFINITY, INFINITY, -INFINITY, INFINITY, -INFINITY, -INFINITY, -INFINITY, 0, -1};
+    for (int k = lo; k < hi; ++k) {
+        const Sosed& s = sosedje[static_cast<size_t>(k)];
+        if (!s.rastlina || !countsInBounds(s))
+            continue;
+        g.minX = std::min(g.minX, s.x);
+        g.maxX = std::max(g.maxX, s.x);
+        g.minY = std::min(g.minY, s.y);
+        g.maxY = std::max(g.maxY, s.y);
+        g.minZ = std::min(g.minZ, s.z);
+        g.maxZ = std::max(g.maxZ, s.z);
+        g.largestRadius = std::max(g.largestRadius, s.radij);
+        if (s.utez > g.largestWeight) {
+            g.largestWeight = s.utez;
+            g.strongest = k;
+        }
+    }
+}
+
+void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& region,
+                             std::vector<Subtree>* deferred, std::vector<Joint>* joints)
+{
+    if (deferred && hi - lo <= subtreeSize) {
+        deferred->push_back(Subtree{square, node, lo, hi, region});
+        return;
+    }
+    Node* tree = nodes.data() + firstNode[static_cast<size_t>(square)];
+    if (hi - lo <= leafSize) {
+        std::sort(sosedje.begin() + lo, sosedje.begin() + hi, strongerFirst);
+        boundPlants(tree[node], lo, hi);
+        tree[node].split = hi;
+        return;
+    }
+    // Halved across the longest side of the region, which the halves then
+    // share, with the plants of one coordinate on one side where that
+    // leaves each at least a quarter (lots of plants read from a file may
+    // share a coordinate; split between the halves, they would put both
+    // halves' boxes within reach of each of them). Positions that are not
+    // numbers go to the far end.
+    const float sides[3] = {region.maxX - region.minX, region.maxY - region.minY, region.maxZ - region.minZ};
+    const int axis = sides[1] > sides[0] ? (sides[2] > sides[1] ? 2 : 1) : (sides[2] > sides[0] ? 2 : 0);
+    const int mid = lo + (hi - lo) / 2;
+    const auto begin = sosedje.begin() + lo;
+    const auto middle = sosedje.begin() + mid;
+    const auto end = sosedje.begin() + hi;
+    int below = mid;
+    int through = mid;
+    float v = axis == 0 ? region.minX : axis == 1 ? region.minY : region.minZ;
+    auto halve = [&](auto coordinate) {
+        auto key = [&](const Sosed& s) {
+            const float c = coordinate(s);
+            return c == c ? c : INFINITY;
+        };
+        std::nth_element(begin, middle, end, [&](const Sosed& a, const Sosed& b) { return key(a) < key(b); });
+        v = key(*middle);
+        below = static_cast<int>(std::partition(begin, middle, [&](const Sosed& s) { return key(s) < v; }) - sosedje.begin());
+        through = static_cast<int>(std::partition(middle, end, [&](const Sosed& s) { return key(s) == v; }) - sosedje.begin());
+    };
+    // With every side of the region 0, all the plants that count stand on
+    // one spot, and any halves bound them alike.
+    if (sides[axis] > 0.0f) {
+        if (axis == 0)
+            halve([](const Sosed& s) { return s.x; });
+        else if (axis == 1)
+            halve([](const Sosed& s) { return s.y; });
+        else
+            halve([](const Sosed& s) { return s.z; });
+    }
+    const int quarter = (hi - lo) / 4;
+    int split = mid;
+    if (below - lo >= quarter && (mid - below <= through - mid || hi - through < quarter))
+        split = below;
+    else if (hi - through >= quarter)
+        split = through;
+    tree[node].split = split;
+    Node first = region;
+    Node second = region;
+    if (axis == 0)
+        first.maxX = second.minX = std::min(v, region.maxX);
+    else if (axis == 1)
+        first.maxY = second.minY = std::min(v, region.maxY);
+    else
+        first.maxZ = second.minZ = std::min(v, region.maxZ);
+    const int later = secondGroup(node, lo, split);
+    buildGroup(square, node + 1, lo, split, first, deferred, joints);
+    buildGroup(square, later, split, hi, second, deferred, joints);
+    // Above groups left for later, the group is bound once they are built.
+    if (deferred)
+        joints->push_back(Joint{square, node, node + 1, later});
+    else
+        join(tree, node, node + 1, later);
+}
+
+void LifeFactors::join(Node* tree, int node, int first, int second)
+{
+    const Node& a = tree[first];
+    const Node& b = tree[second];
+    Node& g = tree[node];
+    const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
+    g = Node{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY),
+             std::max(a.maxY, b.maxY), std::min(a.minZ, b.minZ), std::max(a.maxZ, b.maxZ),
+             std::max(a.largestRadius, b.largestRadius), stronger.largestWeight, g.split, stronger.strongest};
+}
+
+void LifeFactors::buildTrees(const data::CTerrainData& teren, bool everySquare)
+{
+    const size_t cells = zacetkiCelic.size() - 1;
+    const size_t squares = cells * stPredalov;
+    celice.resize(cells);
+    zacetkiPredalov.resize(cells * (stPredalov + 1));
+    // By square the first group within its cell's, then by cell the first
+    // group of the cell.
+    firstNode.resize(squares);
+    std::vector<int> cellGroups(cells);
+    parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
+        for (size_t i = begin; i < end; ++i)
+            cellGroups[i] = sortCell(static_cast<int>(i), teren, scratchOf(w));
+    });
+    int total = 0;
+    for (int& groups : cellGroups) {
+        const int count = groups;
+        groups = total;
+        total += count;
+    }
+    nodes.resize(static_cast<size_t>(total));
+    // The trees of the crowded squares: of a small cell whole on any
+    // thread, of a large one the groups near the root, and what lies under
+    // them afterwards on all threads.
+    for (Scratch& scratch : scratchRooms) {
+        scratch.deferred.clear();
+        scratch.joints.clear();
+    }
+    // A cell is searched only by the plants of the cells around it, which
+    // it searches in turn: when no crown there is above 0 and its own are
+    // not either, no search reads its squares, and they need no trees.
+    auto reached = [&](size_t i) {
+        if (everySquare)
+            return true;
+        const Obmocje o = obmocjeIskanja(static_cast<int>(i) % teren.stTockX, static_cast<int>(i) / teren.stTockX, teren);
+        float largest = 0.0f;
+        for (int y = o.y0; y <= o.y1; ++y)
+            for (int x = o.x0; x <= o.x1; ++x)
+                largest = std::max(largest, celice[static_cast<size_t>(y * teren.stTockX + x)].najvecjiRadij);
+        return largest + celice[i].najvecjiRadij > 0.0f;
+    };
+    parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
+        for (size_t i = begin; i < end; ++i) {
+            const int* predali = zacetkiPredalov.data() + i * (stPredalov + 1);
+            const bool large = predali[stPredalov] - predali[0] > subtreeSize;
+            int searched = -1;
+            for (int b = 0; b < stPredalov; ++b) {
+                if (predali[b + 1] - predali[b] <= listSize)
+                    continue;
+                const int square = static_cast<int>(i * stPredalov + b);
+                if (searched < 0)
+                    searched = reached(i);
+                if (!searched) {
+                    firstNode[static_cast<size_t>(square)] = -1;
+                    continue;
+                }
+                firstNode[static_cast<size_t>(square)] += cellGroups[i];
+                Node region;
+                boundPlants(region, predali[b], predali[b + 1]);
+                // Their plants' deaths change their groups.
+                for (int k = predali[b]; k < predali[b + 1]; ++k)
+                    if (sosedje[static_cast<size_t>(k)].red >= 0)
+                        plantTests[static_cast<size_t>(sosedje[static_cast<size_t>(k)].red)].flags |= inGroups;
+                Scratch& scratch = scratchOf(w);
+                buildGroup(square, 0, predali[b], predali[b + 1], region, large ? &scratch.deferred : nullptr,
+                           &scratch.joints);
+            }
+        }
+    });
+    std::vector<Subtree> subtrees;
+    for (const Scratch& scratch : scratchRooms)
+        subtrees.insert(subtrees.end(), scratch.deferred.begin(), scratch.deferred.end());
+    parallelFor(subtrees.size(), 1, [&](size_t begin, size_t end, int) {
+        for (size_t t = begin; t < end; ++t)
+            buildGroup(subtrees[t].square, subtrees[t].node, subtrees[t].lo, subtrees[t].hi, subtrees[t].region,
+                       nullptr, nullptr);
+    });
+    // The groups above them, each after the groups under it (as they were
+    // left).
+    for (const Scratch& scratch : scratchRooms)
+        for (const Joint& j : scratch.joints)
+            join(nodes.data() + firstNode[static_cast<size_t>(j.square)], j.node, j.first, j.second);
+    parallelFor(sosedje.size(), 4096, [&](size_t begin, size_t end, int) {
+        for (size_t k = begin; k < end; ++k)
+            if (sosedje[k].red >= 0)
+                copyPlaces[static_cast<size_t>(sosedje[k].red)] = static_cast<int>(k);
+    });
+}
+
+int LifeFactors::cellOf(int k) const
+{
+    return static_cast<int>(std::upper_bound(zacetkiCelic.begin(), zacetkiCelic.end(), k) - zacetkiCelic.begin()) - 1;
+}
+
+void LifeFactors::takeOut(int k, int i)
+{
+    sosedje[static_cast<size_t>(k)].rastlina = nullptr;
+    const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
+    const int b = static_cast<int>(std::upper_bound(predali, predali + stPredalov + 1, k) - predali) - 1;
+    int lo = predali[b];
+    int hi = predali[b + 1];
+    if (hi - lo <= listSize || firstNode[static_cast<size_t>(i) * stPredalov + b] < 0)
+        return;
+    Node* tree = nodes.data() + firstNode[static_cast<size_t>(i) * stPredalov + b];
+    // The groups from the root down to the plant's, with both halves of
+    // each.
+    struct Step
+    {
+        int node;
+        int first;
+        int second;
+    };
+    Step path[128];
+    int depth = 0;
+    int node = 0;
+    while (hi - lo > leafSize) {
+        const int split = tree[node].split;
+        const Step step{node, node + 1, secondGroup(node, lo, split)};
+        path[depth++] = step;
+        if (k < split) {
+            node = step.first;
+            hi = split;
+        } else {
+            node = step.second;
+            lo = split;
+        }
+    }
+    // The strongest live plant bounds the groups from its own to the root,
+    // so that a search skips groups whose strong plants have died.
+    float weight = -INFINITY;
+    int strongest = -1;
+    for (int m = lo; m < hi; ++m) {
+        const Sosed& s = sosedje[static_cast<size_t>(m)];
+        if (s.rastlina && countsInBounds(s) && s.utez > weight) {
+            weight = s.utez;
+            strongest = m;
+        }
+    }
+    while (tree[node].largestWeight != weight || tree[node].strongest != strongest) {
+        tree[node].largestWeight = weight;
+        tree[node].strongest = strongest;
+        if (depth == 0)
+            break;
+        const Step& step = path[--depth];
+        node = step.node;
+        const Node& a = tree[step.first];
+        const Node& b = tree[step.second];
+        const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
+        weight = stronger.largestWeight;
+        strongest = stronger.strongest;
+    }
+}
+
+void LifeFactors::leaveSearch(const PlantTest& t, int k)
+{
+    if (t.flags & inGroups)
+        takeOut(k, cellOf(k));
+    else
+        sosedje[static_cast<size_t>(k)].rastlina = nullptr;
+}
+
+void LifeFactors::indexPlacesByPlant()
+{
+    placesByPlant.resize(sosedje.size());
+    for (size_t k = 0; k < sosedje.size(); ++k)
+        placesByPlant[k] = {sosedje[k].rastlina, static_cast<int>(k)};
+    std::sort(placesByPlant.begin(), placesByPlant.end(), [](const auto& a, const auto& b) {
+        return std::less<const CRastlina*>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
+    });
 }
 
 bool LifeFactors::prepareCopy()
 {
     iskanjePripravljeno = false;
+    placesByPlant.clear();
     if (!rastlinePoTerenu || !rastlinskeVrste || rastlinskeVrste->empty())
         return false;
     const data::CTerrainData& teren = *rastlinskeVrste->front().terrainData;
     const int cells = teren.stTockX * teren.stTockY;
     scratchRooms.resize(std::max(scratchRooms.size(), static_cast<size_t>(threadCount())));
-    // Taken from the lists, the copy knows the order of the killing.
+    // Taken from the lists, the copy knows the order of the killing; taken
+    // from the grid, the plants are tested one by one and taken out by
+    // plant.
     const bool inOrder = kopijaIzSeznamov(teren);
     if (!inOrder)
         kopijaIzMreze(cells);
-    celice.resize(cells);
-    zacetkiPredalov.resize(static_cast<size_t>(cells) * (stPredalov + 1));
-    parallelFor(cells, 64, [&](size_t begin, size_t end, int w) {
-        for (size_t i = begin; i < end; ++i)
-            sortCell(static_cast<int>(i), teren, scratchOf(w));
-    });
+    buildTrees(teren, !inOrder);
+    if (!inOrder)
+        indexPlacesByPlant();
     iskanjePripravljeno = true;
     return inOrder;
 }
 
 void LifeFactors::pripraviIskanjeSosedov()
 {
-    prepareCopy();
+    if (prepareCopy())
+        indexPlacesByPlant();
 }
 
 void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
@@ -438,20 +839,22 @@ void LifeFactors::pripraviOdlocitve(const data::CTerrainData& teren)
     // without any dominant neighbour now never is. Of the others the
     // neighbour found is kept: while it lives at the plant's test, the
     // plant is dominated; only if it has died is the plant searched again.
-    // Cells are independent of each other here: all threads share them.
+    // The plants are shared out by place, so that a crowded cell is
+    // shared as well.
     const int width = teren.stTockX;
     odlocitve.resize(speciesStarts.back());
-    parallelFor(static_cast<size_t>(width) * teren.stTockY, 64, [&](size_t begin, size_t end, int) {
-        for (size_t i = begin; i < end; ++i) {
-            for (int k = zacetkiCelic[i]; k < zacetkiCelic[i + 1]; ++k) {
-                const int place = sosedje[k].red;
-                int decision = niDominantne;
-                zaDominantne(poizvedba(k, static_cast<int>(i), width), teren, [&](const Sosed& s) {
-                    decision = s.red > place ? jeDominantna : static_cast<int>(&s - sosedje.data());
-                    return true;
-                });
-                odlocitve[static_cast<size_t>(place)] = decision;
-            }
+    parallelFor(sosedje.size(), 1024, [&](size_t begin, size_t end, int) {
+        int i = cellOf(static_cast<int>(begin));
+        for (int k = static_cast<int>(begin); k < static_cast<int>(end); ++k) {
+            while (k >= zacetkiCelic[i + 1])
+                ++i;
+            const int place = sosedje[k].red;
+            int decision = niDominantne;
+            zaDominantne(poizvedba(k, i, width), teren, [&](const Sosed& s) {
+                decision = s.red > place ? jeDominantna : static_cast<int>(&s - sosedje.data());
+                return true;
+            });
+            odlocitve[static_cast<size_t>(place)] = decision;
         }
     });
 }
@@ -500,20 +903,18 @@ void LifeFactors::decideDeathsInOrder(const data::CTerrainData& teren)
         const PlantTest& t = plantTests[g];
         const CVrstaRastlin& v = allSpecies[t.species];
         statistics::CEntitiesStatistics* statistics = v.entitiesStatistics;
-        Sosed& own = sosedje[static_cast<size_t>(copyPlaces[g])];
+        const int own = copyPlaces[g];
         if (t.flags & diesOfOtherCauses) {
             if (statistics)
                 statistics->dodajSmrtOstalo();
             outcomes[g] = dies;
-            own.rastlina = nullptr;
+            leaveSearch(t, own);
             continue;
         }
         const int o = odlocitve[g];
         bool isDominated = o == jeDominantna || (o >= 0 && sosedje[static_cast<size_t>(o)].rastlina);
         if (o >= 0 && !isDominated) {
-            const int cell = static_cast<int>(
-                std::upper_bound(zacetkiCelic.begin(), zacetkiCelic.end(), copyPlaces[g]) - zacetkiCelic.begin() - 1);
-            zaDominantne(poizvedba(copyPlaces[g], cell, width), teren, [&](const Sosed&) {
+            zaDominantne(poizvedba(own, cellOf(own), width), teren, [&](const Sosed&) {
                 isDominated = true;
                 return true;
             });
@@ -525,7 +926,7 @@ void LifeFactors::decideDeathsInOrder(const data::CTerrainData& teren)
             if (statistics)
                 statistics->dodajSmrtZaradiDominiranosti();
             outcomes[g] |= dies;
-            own.rastlina = nullptr;
+            leaveSearch(t, own);
         }
     }
     randomSmrtiZaradiDominiranosti = stream;
@@ -588,6 +989,9 @@ void LifeFactors::releaseRoom()
     decltype(zacetkiCelic)().swap(zacetkiCelic);
     decltype(celice)().swap(celice);
     decltype(zacetkiPredalov)().swap(zacetkiPredalov);
+    decltype(nodes)().swap(nodes);
+    decltype(firstNode)().swap(firstNode);
+    decltype(placesByPlant)().swap(placesByPlant);
     decltype(scratchRooms)().swap(scratchRooms);
     decltype(plantTests)().swap(plantTests);
     decltype(copyPlaces)().swap(copyPlaces);
@@ -606,12 +1010,20 @@ void LifeFactors::odstraniIzIskanja(const CRastlina& r)
 {
     if (!iskanjePripravljeno)
         return;
-    const int i = r.pozicijaMap2D.y * r.vrstaRastline->terrainData->stTockX + r.pozicijaMap2D.x;
-    const int* predali = zacetkiPredalov.data() + static_cast<size_t>(i) * (stPredalov + 1);
-    const int b = predal(celice[i], r.pozicija3D.x, r.pozicija3D.z);
-    for (int k = predali[b]; k < predali[b + 1]; ++k) {
-        if (sosedje[k].rastlina == &r) {
-            sosedje[k].rastlina = nullptr;
+    // The plant's first live place in the copy of its own cell, as the
+    // grid loses its first pointer there.
+    const data::CTerrainData& teren = *r.vrstaRastline->terrainData;
+    const Tocka2i c = r.pozicijaMap2D;
+    if (c.x < 0 || c.x >= teren.stTockX || c.y < 0 || c.y >= teren.stTockY)
+        return;
+    const int i = c.y * teren.stTockX + c.x;
+    auto place = std::lower_bound(placesByPlant.begin(), placesByPlant.end(), &r, [](const auto& e, const CRastlina* p) {
+        return std::less<const CRastlina*>()(e.first, p);
+    });
+    for (; place != placesByPlant.end() && place->first == &r; ++place) {
+        const int k = place->second;
+        if (k >= zacetkiCelic[i] && k < zacetkiCelic[i + 1] && sosedje[static_cast<size_t>(k)].rastlina) {
+            takeOut(k, i);
             return;
         }
     }
