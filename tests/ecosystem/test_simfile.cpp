@@ -360,21 +360,21 @@ TEST_F(SimFile, AFileOfManyPiecesIsTakenWhole)
     fillSmall(sim, *otherTerrain);
     const std::string before = save(sim, "prej.sim");
 
-    ASSERT_TRUE(writeFile(path("kratka.sim"), good.substr(0, good.size() - 1000)));
+    ASSERT_TRUE(writeFile(path("short.sim"), good.substr(0, good.size() - 1000)));
     CaptureStdout();
     CaptureStderr();
-    EXPECT_FALSE(sim.loadSimulation(path("kratka.sim")));
+    EXPECT_FALSE(sim.loadSimulation(path("short.sim")));
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_NE(GetCapturedStderr().find("a plant line is missing"), std::string::npos);
     EXPECT_EQ(save(sim, "potem.sim"), before);
 
     // The writer's end is held open for reading too, so it opens without
     // waiting, and the text fits in the pipe's buffer.
-    const std::string pipe = path("cev");
+    const std::string pipe = path("pipe");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const int fd = open(pipe.c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
-    const std::string small = save(sim, "mala.sim");
+    const std::string small = save(sim, "small.sim");
     ASSERT_EQ(write(fd, small.data(), small.size()), static_cast<ssize_t>(small.size()));
     CaptureStderr();
     EXPECT_FALSE(sim.loadSimulation(pipe));

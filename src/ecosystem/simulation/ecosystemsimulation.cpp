@@ -363,14 +363,14 @@ const float ROUNDING_SLACK = 1e-3f;
 // What a run can leave in the plants of a species after a step.
 struct SpeciesBounds
 {
-    explicit SpeciesBounds(const CVrstaRastlin& v, int najvecjaStarost)
+    explicit SpeciesBounds(const CVrstaRastlin& v, int oldestAge)
     {
         // Growth runs from 0 to the size at maturity and then on to 1.
         largestSize = std::max(1.0f, v.velikostObZrelosti) * (1.0f + ROUNDING_SLACK);
         crownRatio = v.razmerjeMedVelikostjoInRadijemKrosnje;
         // The strength is this share of vigour (at most 1) times size.
-        const float share = najvecjaStarost > 0
-            ? static_cast<float>(v.casSigurneSmrti) / static_cast<float>(najvecjaStarost) : 1.0f;
+        const float share = oldestAge > 0
+            ? static_cast<float>(v.casSigurneSmrti) / static_cast<float>(oldestAge) : 1.0f;
         largestStrength = share * largestSize;
         earliestDeath = v.casStarosti;
         latestDeath = std::max(v.casStarosti, v.casSigurneSmrti - 1);
@@ -398,6 +398,8 @@ std::string checkPlant(const PlantLine& l, const SpeciesBounds& b)
         return "a plant's size is outside what its species grows to";
     if (!(std::fabs(radius - size * b.crownRatio) <= ROUNDING_SLACK * std::fabs(b.crownRatio)))
         return "a plant's crown radius does not match its size";
+    if (vigour < 0.0f)
+        return "a plant has a negative vigour";
     if (vigour > 1.0f)
         return "a plant has a vigour above 1";
     if (!(strength >= 0.0f && strength <= b.largestStrength))
@@ -417,10 +419,10 @@ std::string checkPlant(const PlantLine& l, const SpeciesBounds& b)
 // fileSize bytes (0: not known) holds no more plants than so many shortest
 // lines fill, so no more room is made for them at once.
 std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTerrainData& teren,
-                      const std::vector<CVrstaRastlin>& vrste, int najvecjaStarost, size_t fileSize,
+                      const std::vector<CVrstaRastlin>& species, int oldestAge, size_t fileSize,
                       CheckedFile& file)
 {
-    const size_t stVrst = vrste.size();
+    const size_t stVrst = species.size();
     if (korak < 0)
         return "the step number is negative";
     if (korak > MAX_STEP)
@@ -430,7 +432,7 @@ std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTe
     size_t room = fileSize / SHORTEST_PLANT_LINE;
     for (size_t s = 0; s < stVrst; ++s) {
         std::vector<PlantLine>& lines = file.plants[s];
-        const SpeciesBounds bounds(vrste[s], najvecjaStarost);
+        const SpeciesBounds bounds(species[s], oldestAge);
         int n = 0;
         if (!bralnik.readInteger(n) || n < 0)
             return "a plant count is missing or malformed";
@@ -450,8 +452,6 @@ std::string checkFile(vilgo::FileWordReader& bralnik, int korak, const data::CTe
                 return "a plant stands outside the terrain grid";
             if (l.age > MAX_STEP)
                 return "a plant is older than " + std::to_string(MAX_STEP) + " steps";
-            if (l.values[2] < 0.0f)
-                return "a plant has a negative vigour";
             const std::string wrong = checkPlant(l, bounds);
             if (!wrong.empty())
                 return wrong;
