@@ -144,7 +144,7 @@ bool writeFileSafely(const std::string& fileName, const char* data, std::size_t 
     return file.write(data, size) && file.commit();
 }
 
-int openRegularFile(const std::string& fileName)
+int openRegularFile(const std::string& fileName, std::size_t* size)
 {
     // Only a regular file is opened: a named pipe, a socket or a device
     // could keep the reader waiting for ever, or change as it is opened.
@@ -164,19 +164,21 @@ int openRegularFile(const std::string& fileName)
         close(fd);
         return -1;
     }
+    if (size)
+        *size = static_cast<std::size_t>(st.st_size);
     return fd;
 }
 
 LimitedFileReader::LimitedFileReader(const std::string& fileName, std::size_t limit_) : limit(limit_)
 {
-    fd = openRegularFile(fileName);
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0)
+    std::size_t size = 0;
+    fd = openRegularFile(fileName, &size);
+    if (fd < 0)
         state = ReadResult::unreadable;
-    else if (static_cast<unsigned long long>(st.st_size) > limit)
+    else if (size > limit)
         state = ReadResult::tooLarge;
     else
-        sizeReported = static_cast<std::size_t>(st.st_size);
+        sizeReported = size;
 }
 
 LimitedFileReader::~LimitedFileReader()

@@ -56,7 +56,8 @@ enum class ReadResult { read, unreadable, tooLarge };
 // Opens fileName for reading when it leads to a regular file, and only
 // then, without waiting: a named pipe, a socket, a device or a folder is
 // not opened at all. The file descriptor, or -1; the caller closes it.
-int openRegularFile(const std::string& fileName);
+// When size is given, it gets the size the file reports.
+int openRegularFile(const std::string& fileName, std::size_t* size = nullptr);
 
 // Reads a regular file piece by piece, but never more than limit bytes of
 // it, even when it grows while it is read. Anything but a regular file
