@@ -39,11 +39,6 @@ QPointF boundPoint(const QPointF& point, const QRectF& bounds, unsigned int lock
     return p;
 }
 
-bool hasArea(const QSize& size)
-{
-    return size.width() > 0 && size.height() > 0;
-}
-
 QPen editorPen(const QColor& color, qreal width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -192,11 +187,11 @@ bool HoverPoints::eventFilter(QObject* object, QEvent* event)
         // stretched from the last size that had one. Before the pane has had
         // an area (its first resize) they are only limited to the new bounds.
         const QSize newSize = static_cast<QResizeEvent*>(event)->size();
-        if (!hasArea(newSize))
+        if (newSize.isEmpty())
             return false;
         qreal stretchX = 1;
         qreal stretchY = 1;
-        if (hasArea(m_lastSize)) {
+        if (!m_lastSize.isEmpty()) {
             stretchX = newSize.width() / qreal(m_lastSize.width());
             stretchY = newSize.height() / qreal(m_lastSize.height());
         }

@@ -621,12 +621,17 @@ void LifeFactors::buildGroup(int square, int node, int lo, int hi, const Node& r
         join(tree, node, node + 1, later);
 }
 
+const LifeFactors::Node& LifeFactors::strongerGroup(const Node& a, const Node& b)
+{
+    return a.largestWeight >= b.largestWeight ? a : b;
+}
+
 void LifeFactors::join(Node* tree, int node, int first, int second)
 {
     const Node& a = tree[first];
     const Node& b = tree[second];
     Node& g = tree[node];
-    const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
+    const Node& stronger = strongerGroup(a, b);
     g = Node{std::min(a.minX, b.minX), std::max(a.maxX, b.maxX), std::min(a.minY, b.minY),
              std::max(a.maxY, b.maxY), std::min(a.minZ, b.minZ), std::max(a.maxZ, b.maxZ),
              std::max(a.largestRadius, b.largestRadius), stronger.largestWeight, g.split, stronger.strongest};
@@ -779,7 +784,7 @@ void LifeFactors::takeOut(int k, int i)
         node = step.node;
         const Node& a = tree[step.first];
         const Node& b = tree[step.second];
-        const Node& stronger = a.largestWeight >= b.largestWeight ? a : b;
+        const Node& stronger = strongerGroup(a, b);
         weight = stronger.largestWeight;
         strongest = stronger.strongest;
     }

@@ -225,6 +225,9 @@ private:
                     std::vector<Joint>* joints);
     // Bounds group node of a tree by its halves.
     static void join(Node* tree, int node, int first, int second);
+    // Of two halves of a group, the one whose strongest live plant bounds
+    // the group (the first on a tie), when it is built and as plants die.
+    static const Node& strongerGroup(const Node& a, const Node& b);
     // The bounds of the live plants lo .. hi - 1.
     void boundPlants(Node& g, int lo, int hi) const;
     // The groups a square of the given number of plants keeps.
