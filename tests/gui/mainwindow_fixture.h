@@ -16,7 +16,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QScreen>
 #include <QRect>
 #include <QTest>
 
@@ -34,6 +38,16 @@ inline bool activate(QWidget* window)
 {
     window->activateWindow();
     return runUntil([window] { return QApplication::activeWindow() == window; });
+}
+
+// What the X display shows of a widget.
+inline QImage onScreen(QWidget* w)
+{
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline QAction* action(gui::MainWindow& window, const char* name)

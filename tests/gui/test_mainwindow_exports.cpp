@@ -56,16 +56,6 @@ QImage shownOnBlack(const QString& path)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// What the X display shows of a widget.
-QImage onScreen(QWidget* w)
-{
-    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), w->width(), w->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 class WindowExportTest : public AnsweredWindowTest
 {
 protected:

@@ -26,13 +26,6 @@ using gui::OglWidget;
 
 namespace {
 
-// What the screen shows of a widget, grabbed from the X display.
-QImage onScreen(QWidget* w)
-{
-    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), w->width(), w->height()).toImage();
-}
-
 double shareOfColour(const QImage& image, QColor colour)
 {
     int n = 0;
